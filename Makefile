@@ -1,0 +1,36 @@
+# The two everyday commands: `make run` opens the app, `make test` runs the whole suite.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run test test-asan bench format build-release build-asan clean
+
+deps:
+	@tools/install-deps.sh
+
+build-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+run: build-release
+	./build/release/src/main/quintara $(ARGS)
+
+test: build-release
+	ctest --preset release
+
+test-asan: build-asan
+	ctest --preset asan
+
+bench:
+	@tools/install-deps.sh --bench
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	bench/run.sh build/bench
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,31 @@
+# Shared build rules: warnings, sanitizers and the one-call library/test helpers every folder uses.
+
+add_library(quintara_options INTERFACE)
+target_compile_options(quintara_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+target_compile_features(quintara_options INTERFACE cxx_std_20)
+
+if(QUINTARA_SANITIZE)
+  target_compile_options(quintara_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(quintara_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# quintara_library(NAME DEPS dep...): one library per folder, sources found in the folder itself.
+function(quintara_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC quintara_options ${ARG_DEPS})
+endfunction()
+
+# quintara_test(NAME DEPS dep...): one GoogleTest executable per test folder.
+function(quintara_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE quintara_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QUINTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

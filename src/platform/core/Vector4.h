@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+    friend constexpr bool operator==(const Vector4&, const Vector4&) = default;
+};
+
+} // namespace Engine
