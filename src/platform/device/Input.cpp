@@ -1,0 +1,22 @@
+#include "platform/device/Input.h"
+
+#include "platform/scene/World.h"
+
+namespace Engine {
+
+Input& Input::Current() {
+    World& world = *World::Current();
+    if (Input* input = world.Service<Input>())
+        return *input;
+    return world.Provide(std::make_unique<Input>());
+}
+
+void Input::Push(const PointerEvent& event) {
+    if (event.type != PointerEvent::Type::Wheel)
+        m_MousePosition = event.position;
+    m_Pending.push_back(event);
+}
+
+std::vector<PointerEvent> Input::TakeEvents() { return std::exchange(m_Pending, {}); }
+
+} // namespace Engine
