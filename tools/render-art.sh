@@ -1,0 +1,13 @@
+#!/bin/sh
+# Renders the hand-written SVG art in content/art/src/ to the PNGs the app loads from content/art/.
+# The PNGs are committed, so building the app needs no SVG renderer; run this after editing a source.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+src="$root/content/art/src"
+out="$root/content/art"
+command -v rsvg-convert >/dev/null 2>&1 || { echo "render-art: rsvg-convert is missing (apt-get install librsvg2-bin)" >&2; exit 1; }
+for svg in "$src"/*.svg; do
+    name=$(basename "$svg" .svg)
+    rsvg-convert --format=png --output="$out/$name.png" "$svg"
+    echo "rendered $name.png"
+done
