@@ -1,0 +1,13 @@
+#include "platform/sdl/SdlBackendServices.h"
+
+#include "platform/sdl/SdlPictureCodec.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+
+namespace Engine {
+
+void SdlBackendServices::Install(World& world) {
+    world.Provide<TextRasterizer>(std::make_unique<SdlTextRasterizer>());
+    world.Provide<PictureCodec>(std::make_unique<SdlPictureCodec>());
+}
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#include "platform/sdl/SdlHeadlessApp.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/sdl/SdlBackendServices.h"
+#include "platform/sdl/SdlPictureCodec.h"
+
+namespace Engine {
+
+SdlHeadlessApp::SdlHeadlessApp(World& world, HeadlessOptions options)
+    : m_World(world), m_Options(options), m_Library(0) {
+    SdlBackendServices::Install(world);
+    auto opener = std::make_unique<RecordingUrlOpener>();
+    m_Opener = opener.get();
+    world.Provide<UrlOpener>(std::move(opener));
+    Screen::Current().SetSize(options.width, options.height);
+
+    m_Target.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (m_Target)
+        m_SdlRenderer.reset(SDL_CreateSoftwareRenderer(m_Target.get()));
+    if (!m_SdlRenderer) {
+        Log::Error(std::string("Could not create the software renderer: ") + SDL_GetError());
+        return;
+    }
+    m_Renderer = std::make_unique<SdlRenderer>(*m_SdlRenderer);
+}
+
+SdlSurfacePtr SdlHeadlessApp::RenderFrame() {
+    if (!m_Renderer)
+        return nullptr;
+    const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
+    m_Renderer->Draw(commands);
+    return m_Renderer->ReadFrame();
+}
+
+bool SdlHeadlessApp::SaveScreenshot(const std::filesystem::path& file) {
+    const SdlSurfacePtr frame = RenderFrame();
+    return frame && SdlPictureCodec::WritePng(*frame, file);
+}
+
+} // namespace Engine

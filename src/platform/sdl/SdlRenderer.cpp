@@ -1,0 +1,119 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+std::uint8_t Tinted(std::uint8_t channel, float tint) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<float>(channel) * tint, 0.0f, 255.0f) + 0.5f);
+}
+
+SDL_Color TintedColor(Color32 color, const Color& tint) {
+    return {Tinted(color.r, tint.r), Tinted(color.g, tint.g), Tinted(color.b, tint.b),
+            Tinted(color.a, tint.a)};
+}
+
+// The clip rectangle in output pixels, grown to whole pixels so that edges on a fraction stay drawn.
+SDL_Rect ToOutputRect(const Rect& clip, int outputHeight) {
+    const int left = static_cast<int>(std::floor(clip.x));
+    const int right = static_cast<int>(std::ceil(clip.x + clip.width));
+    const int top = outputHeight - static_cast<int>(std::ceil(clip.y + clip.height));
+    const int bottom = outputHeight - static_cast<int>(std::floor(clip.y));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+} // namespace
+
+void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) {
+    ++m_Frame;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(&m_Renderer, &outputWidth, &outputHeight);
+    SDL_RenderSetClipRect(&m_Renderer, nullptr);
+    const Color32 clear = clearColor.ToColor32();
+    SDL_SetRenderDrawColor(&m_Renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(&m_Renderer);
+    for (const DrawCommand& command : commands)
+        DrawOne(command, outputHeight);
+    SDL_RenderSetClipRect(&m_Renderer, nullptr);
+    DropUnused();
+}
+
+void SdlRenderer::DrawOne(const DrawCommand& command, int outputHeight) {
+    if (!command.vertices || !command.indices || command.indices->empty())
+        return;
+    if (command.clip) {
+        const SDL_Rect clip = ToOutputRect(*command.clip, outputHeight);
+        if (clip.w == 0 || clip.h == 0)
+            return;
+        SDL_RenderSetClipRect(&m_Renderer, &clip);
+    } else {
+        SDL_RenderSetClipRect(&m_Renderer, nullptr);
+    }
+    const auto& vertices = *command.vertices;
+    m_Vertices.clear();
+    for (const UIVertex& vertex : vertices)
+        m_Vertices.push_back({{vertex.position.x, static_cast<float>(outputHeight) - vertex.position.y},
+                              TintedColor(vertex.color, command.tint),
+                              {vertex.uv0.x, vertex.uv0.y}});
+    m_Indices.clear();
+    for (const std::uint32_t index : *command.indices) {
+        if (index >= vertices.size())
+            return; // a broken mesh is skipped rather than read out of bounds
+        m_Indices.push_back(static_cast<int>(index));
+    }
+    SDL_Texture* texture = command.texture ? Upload(command.texture) : nullptr;
+    SDL_RenderGeometry(&m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                       m_Indices.data(), static_cast<int>(m_Indices.size()));
+}
+
+SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture) {
+    CachedTexture& cached = m_Textures[texture->Id()];
+    cached.lastFrame = m_Frame;
+    if (cached.texture && cached.version == texture->Version() && cached.source.lock() == texture)
+        return cached.texture.get();
+    if (texture->Width() <= 0 || texture->Height() <= 0)
+        return nullptr;
+    if (!cached.texture || cached.source.lock() != texture) {
+        cached.texture.reset(SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture->Width(), texture->Height()));
+        if (!cached.texture) {
+            Log::Error(std::string("Could not create a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    // Rows go up as they are (bottom row first), so texture coordinate v = 0 samples the bottom.
+    SDL_UpdateTexture(cached.texture.get(), nullptr, texture->Pixels().data(),
+                      texture->Width() * static_cast<int>(sizeof(Color32)));
+    cached.source = texture;
+    cached.version = texture->Version();
+    ++m_Uploads;
+    return cached.texture.get();
+}
+
+void SdlRenderer::DropUnused() {
+    std::erase_if(m_Textures, [this](const auto& entry) { return entry.second.lastFrame != m_Frame; });
+}
+
+SdlSurfacePtr SdlRenderer::ReadFrame() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&m_Renderer, &width, &height);
+    SdlSurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!frame)
+        return nullptr;
+    if (SDL_RenderReadPixels(&m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) !=
+        0) {
+        Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
+        return nullptr;
+    }
+    return frame;
+}
+
+} // namespace Engine

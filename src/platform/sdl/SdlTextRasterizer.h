@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/sdl/SdlHandles.h"
+#include "platform/ui/TextRasterizer.h"
+
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+struct FontFiles {
+    std::filesystem::path regular = "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf";
+    std::filesystem::path bold = "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf";
+};
+
+// Text through SDL_ttf (FreeType shaping, UTF-8). Fonts are opened on first use and kept per
+// weight and pixel size. Empty text, or a font that cannot be opened, gives no texture.
+class SdlTextRasterizer final : public TextRasterizer {
+public:
+    explicit SdlTextRasterizer(FontFiles files = {}) : m_Files(std::move(files)) {}
+
+    std::shared_ptr<Texture2D> Rasterize(const TextRequest& request) override;
+    Vector2 Measure(const TextRequest& request) override;
+
+private:
+    TTF_Font* Font(bool bold, int pixelSize);
+    // The lines SDL_ttf's wrapping produces, so that measuring agrees with rasterising.
+    std::vector<std::string_view> WrapLines(TTF_Font& font, std::string_view text, int wrapWidth) const;
+    int LineWidth(TTF_Font& font, std::string_view line) const;
+    int SpacedHeight(TTF_Font& font, int lineCount, float lineSpacing) const;
+
+    FontFiles m_Files;
+    std::map<std::pair<bool, int>, TtfFontPtr> m_Fonts;
+};
+
+} // namespace Engine

@@ -1,0 +1,219 @@
+#include "platform/sdl/SdlWindowApp.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/device/SystemUrlOpener.h"
+#include "platform/sdl/SdlBackendServices.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
+
+namespace Engine {
+
+namespace {
+
+constexpr float MaxDeltaTime = 1.0f / 3.0f;
+constexpr Uint32 BusyFrameMilliseconds = 16;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+} // namespace
+
+SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world), m_Library(SDL_INIT_VIDEO) {
+    if (!m_Library.Ready())
+        return;
+    SdlBackendServices::Install(world);
+    world.Provide<UrlOpener>(std::make_unique<SystemUrlOpener>());
+    m_Window.reset(SDL_CreateWindow("Quintara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                    options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_Window) {
+        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        return;
+    }
+    SetIcon(options.icon);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    m_SdlRenderer.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!m_SdlRenderer)
+        m_SdlRenderer.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!m_SdlRenderer) {
+        Log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
+        return;
+    }
+    m_Renderer = std::make_unique<SdlRenderer>(*m_SdlRenderer);
+    RefreshScreenSize();
+}
+
+bool SdlWindowApp::DisplayAnnounced() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+void SdlWindowApp::SetIcon(const std::filesystem::path& icon) {
+    std::error_code error;
+    if (icon.empty() || !std::filesystem::is_regular_file(icon, error))
+        return;
+    if (const SdlSurfacePtr picture(IMG_Load(icon.string().c_str())); picture)
+        SDL_SetWindowIcon(m_Window.get(), picture.get());
+}
+
+int SdlWindowApp::Run() {
+    if (!Ready())
+        return 1;
+    Uint64 lastFrame = SDL_GetTicks64();
+    bool frameWanted = true;
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        const bool busy = frameWanted || m_World.NeedsFrame();
+        int got = 0;
+        if (busy) {
+            // Something is moving: wake for the next frame even without events.
+            const Uint64 sinceFrame = SDL_GetTicks64() - lastFrame;
+            const Uint32 wait = sinceFrame >= BusyFrameMilliseconds || frameWanted
+                                    ? 0
+                                    : BusyFrameMilliseconds - static_cast<Uint32>(sinceFrame);
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(wait));
+        } else {
+            // A still page: sleep until the system has something for us.
+            got = SDL_WaitEvent(&event);
+        }
+        while (got && running) {
+            frameWanted = Handle(event, running) || frameWanted;
+            got = SDL_PollEvent(&event);
+        }
+        if (!running)
+            break;
+        if (frameWanted || m_World.NeedsFrame()) {
+            const Uint64 now = SDL_GetTicks64();
+            Frame(std::min(static_cast<float>(now - lastFrame) / 1000.0f, MaxDeltaTime));
+            lastFrame = now;
+            frameWanted = false;
+        }
+    }
+    return 0;
+}
+
+void SdlWindowApp::Frame(float deltaTime) {
+    Input& input = Input::Current();
+    input.SetTouches(m_Touches);
+    m_World.Step(deltaTime);
+    // Ended touches are reported for one frame; the rest stand still until they move again.
+    std::erase_if(m_Touches, [](const Touch& touch) {
+        return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    });
+    for (Touch& touch : m_Touches)
+        touch.phase = TouchPhase::Stationary;
+    const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
+    m_Renderer->Draw(commands);
+    SDL_RenderPresent(m_SdlRenderer.get());
+}
+
+bool SdlWindowApp::Handle(const SDL_Event& event, bool& running) {
+    switch (event.type) {
+    case SDL_QUIT:
+        running = false;
+        return false;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            RefreshScreenSize();
+        return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+               event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches arrive as finger events too; their synthetic mouse copies are ignored.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            return false;
+        PushPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up,
+                    FromWindow(event.button.x, event.button.y), 0);
+        return true;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
+            return false;
+        PushPointer(PointerEvent::Type::Move, FromWindow(event.motion.x, event.motion.y), 0);
+        return true;
+    case SDL_MOUSEWHEEL: {
+        const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        PointerEvent wheel;
+        wheel.type = PointerEvent::Type::Wheel;
+        wheel.position = Input::mousePosition();
+        wheel.wheel = {event.wheel.preciseX * direction, event.wheel.preciseY * direction};
+        Input::Current().Push(wheel);
+        return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return HandleFinger(event.tfinger);
+    default:
+        return false;
+    }
+}
+
+bool SdlWindowApp::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    auto slot = std::find(m_FingerSlots.begin(), m_FingerSlots.end(), finger.fingerId);
+    if (slot == m_FingerSlots.end()) {
+        if (finger.type != SDL_FINGERDOWN)
+            return false;
+        slot = std::find(m_FingerSlots.begin(), m_FingerSlots.end(), SDL_FingerID{-1});
+        slot =
+            slot == m_FingerSlots.end() ? m_FingerSlots.insert(m_FingerSlots.end(), finger.fingerId) : slot;
+        *slot = finger.fingerId;
+    }
+    // Pointer 0 is the mouse; fingers take the next numbers, reused once lifted.
+    const int pointerId = static_cast<int>(slot - m_FingerSlots.begin()) + 1;
+    const Vector2 position = FromFinger(finger.x, finger.y);
+    const auto touch = std::find_if(m_Touches.begin(), m_Touches.end(),
+                                    [&](const Touch& existing) { return existing.fingerId == pointerId; });
+    const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : finger.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                           : TouchPhase::Moved;
+    if (touch == m_Touches.end())
+        m_Touches.push_back({pointerId, position, phase});
+    else
+        *touch = {pointerId, position,
+                  touch->phase == TouchPhase::Began && phase == TouchPhase::Moved ? TouchPhase::Began
+                                                                                  : phase};
+    const auto type = finger.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                      : finger.type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                                    : PointerEvent::Type::Move;
+    PushPointer(type, position, pointerId);
+    if (finger.type == SDL_FINGERUP)
+        *slot = -1;
+    return true;
+}
+
+void SdlWindowApp::PushPointer(PointerEvent::Type type, Vector2 position, int pointerId) {
+    PointerEvent pointer;
+    pointer.type = type;
+    pointer.position = position;
+    pointer.pointerId = pointerId;
+    Input::Current().Push(pointer);
+}
+
+Vector2 SdlWindowApp::FromWindow(int x, int y) const {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(m_Window.get(), &windowWidth, &windowHeight);
+    const float scaleX =
+        windowWidth > 0 ? static_cast<float>(m_DrawableWidth) / static_cast<float>(windowWidth) : 1.0f;
+    const float scaleY =
+        windowHeight > 0 ? static_cast<float>(m_DrawableHeight) / static_cast<float>(windowHeight) : 1.0f;
+    // Pixel centres, y flipped so that the bottom row is y = 0.5.
+    return {(static_cast<float>(x) + 0.5f) * scaleX,
+            static_cast<float>(m_DrawableHeight) - (static_cast<float>(y) + 0.5f) * scaleY};
+}
+
+Vector2 SdlWindowApp::FromFinger(float x, float y) const {
+    return {x * static_cast<float>(m_DrawableWidth), (1.0f - y) * static_cast<float>(m_DrawableHeight)};
+}
+
+void SdlWindowApp::RefreshScreenSize() {
+    SDL_GetRendererOutputSize(m_SdlRenderer.get(), &m_DrawableWidth, &m_DrawableHeight);
+    Screen::Current().SetSize(m_DrawableWidth, m_DrawableHeight);
+}
+
+} // namespace Engine

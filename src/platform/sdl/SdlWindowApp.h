@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/device/PointerEvent.h"
+#include "platform/device/Touch.h"
+#include "platform/scene/World.h"
+#include "platform/sdl/DrawSource.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+struct WindowOptions {
+    int width = 450; // window points; the drawable may have more pixels on a high-density screen
+    int height = 800;
+    std::filesystem::path icon; // a PNG; skipped when missing
+};
+
+// The desktop window: the world's frames are drawn at the drawable size, mouse and finger events
+// reach Input in drawable pixels with y up, and an idle app sleeps in the event wait. A frame is
+// stepped and drawn only when something asks for it: the world (a timed task, an animation, a
+// dirty mesh), an input event, a resize or an expose.
+class SdlWindowApp {
+public:
+    SdlWindowApp(World& world, WindowOptions options);
+
+    // A display the window could open on is announced by the environment; without one SDL's
+    // video start-up may fail slowly or not at all, so it is checked first.
+    static bool DisplayAnnounced();
+
+    bool Ready() const { return m_Renderer != nullptr; }
+    void SetDrawSource(DrawSource source) { m_DrawSource = std::move(source); }
+    // Runs frames until the window is closed; returns the exit status.
+    int Run();
+
+private:
+    bool Handle(const SDL_Event& event, bool& running);
+    void PushPointer(PointerEvent::Type type, Vector2 position, int pointerId);
+    bool HandleFinger(const SDL_TouchFingerEvent& finger);
+    Vector2 FromWindow(int x, int y) const;
+    Vector2 FromFinger(float x, float y) const;
+    void RefreshScreenSize();
+    void Frame(float deltaTime);
+    void SetIcon(const std::filesystem::path& icon);
+
+    World& m_World;
+    SdlLibrary m_Library;
+    SdlWindowPtr m_Window;
+    SdlRendererPtr m_SdlRenderer;
+    std::unique_ptr<SdlRenderer> m_Renderer;
+    DrawSource m_DrawSource;
+    std::vector<Touch> m_Touches;
+    std::vector<SDL_FingerID> m_FingerSlots;
+    int m_DrawableWidth = 0;
+    int m_DrawableHeight = 0;
+};
+
+} // namespace Engine

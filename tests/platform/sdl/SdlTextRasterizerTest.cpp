@@ -1,0 +1,134 @@
+#include "platform/sdl/SdlTextRasterizer.h"
+
+#include "platform/sdl/SdlLibrary.h"
+#include "support/TestWorld.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::TextAlignment;
+using Engine::TextRequest;
+
+TextRequest Request(std::string text, int pixelSize = 32, int wrapWidth = 0,
+                    TextAlignment alignment = TextAlignment::Left, bool bold = false,
+                    float lineSpacing = 1.0f) {
+    return {std::move(text), pixelSize, wrapWidth, alignment, bold, lineSpacing};
+}
+
+// Rows holding any coverage, counted from the bottom.
+std::vector<int> InkedRows(const Engine::Texture2D& texture) {
+    std::vector<int> rows;
+    for (int y = 0; y < texture.Height(); ++y)
+        for (int x = 0; x < texture.Width(); ++x)
+            if (texture.GetPixel(x, y).a > 0) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+class SdlTextRasterizerTest : public Testing::TestWorld {
+protected:
+    Engine::SdlLibrary library;
+    Engine::SdlTextRasterizer fonts;
+};
+
+TEST_F(SdlTextRasterizerTest, MeasureAgreesWithRasterize) {
+    const std::vector<TextRequest> cases = {
+        Request("Olá"),
+        Request("Estresse e ansiedade"),
+        Request("Coração, ação e emoção", 24, 150),
+        Request("Coração, ação e emoção", 24, 150, TextAlignment::Center),
+        Request("Coração, ação e emoção", 24, 150, TextAlignment::Right),
+        Request("curto", 24, 400),
+        Request("curto", 24, 400, TextAlignment::Center),
+        Request("primeira linha\nsegunda linha\n\nquarta"),
+        Request("linha\nlinha", 20, 0, TextAlignment::Left, false, 1.5f),
+        Request("três linhas que quebram aqui", 20, 120, TextAlignment::Left, false, 0.8f),
+        Request("PALAVRAMUITOLONGAQUENAOCABE", 20, 80),
+        Request("Negrito com acentuação", 28, 200, TextAlignment::Left, true),
+        Request("espaços   entre   palavras  ", 20, 90),
+    };
+    for (const auto& request : cases) {
+        const auto texture = fonts.Rasterize(request);
+        ASSERT_TRUE(texture) << request.text;
+        const Engine::Vector2 measured = fonts.Measure(request);
+        EXPECT_EQ(measured.x, static_cast<float>(texture->Width()))
+            << request.text << " wrap " << request.wrapWidth;
+        EXPECT_EQ(measured.y, static_cast<float>(texture->Height()))
+            << request.text << " wrap " << request.wrapWidth;
+    }
+}
+
+TEST_F(SdlTextRasterizerTest, PixelsAreWhiteWithCoverageInAlpha) {
+    const auto texture = fonts.Rasterize(Request("Ação"));
+    ASSERT_TRUE(texture);
+    const auto& pixels = texture->Pixels();
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(),
+                            [](Engine::Color32 p) { return p.r == 255 && p.g == 255 && p.b == 255; }));
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](Engine::Color32 p) { return p.a == 255; }));
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](Engine::Color32 p) { return p.a == 0; }));
+}
+
+TEST_F(SdlTextRasterizerTest, RowsRunBottomToTop) {
+    // An underscore sits at the bottom of the line, a macron-like dash near the top of capitals.
+    const auto low = fonts.Rasterize(Request("_"));
+    const auto high = fonts.Rasterize(Request("¯"));
+    ASSERT_TRUE(low && high);
+    EXPECT_LT(InkedRows(*low).back(), InkedRows(*high).front());
+}
+
+TEST_F(SdlTextRasterizerTest, WrappingAndSpacingShapeTheBlock) {
+    const std::string text = "uma frase que precisa quebrar em varias linhas";
+    const auto single = fonts.Measure(Request(text, 24));
+    const auto wrapped = fonts.Measure(Request(text, 24, 160));
+    const auto spaced = fonts.Measure(Request(text, 24, 160, TextAlignment::Left, false, 2.0f));
+    EXPECT_EQ(wrapped.x, 160.0f);
+    EXPECT_GT(single.x, 160.0f);
+    EXPECT_GT(wrapped.y, single.y * 3);
+    EXPECT_GT(spaced.y, wrapped.y * 1.5f);
+
+    // The spaced lines keep their glyphs: the same amount of ink, spread over more rows.
+    const auto tight = fonts.Rasterize(Request("A\nA", 24));
+    const auto loose = fonts.Rasterize(Request("A\nA", 24, 0, TextAlignment::Left, false, 2.0f));
+    ASSERT_TRUE(tight && loose);
+    const auto ink = [](const Engine::Texture2D& t) {
+        int sum = 0;
+        for (const auto p : t.Pixels())
+            sum += p.a;
+        return sum;
+    };
+    EXPECT_EQ(ink(*tight), ink(*loose));
+}
+
+TEST_F(SdlTextRasterizerTest, BoldAndLargerSizesAreWider) {
+    const auto regular = fonts.Measure(Request("Estresse", 24));
+    EXPECT_GT(fonts.Measure(Request("Estresse", 24, 0, TextAlignment::Left, true)).x, regular.x);
+    EXPECT_GT(fonts.Measure(Request("Estresse", 48)).x, regular.x * 1.8f);
+}
+
+TEST_F(SdlTextRasterizerTest, NothingToDrawGivesNone) {
+    EXPECT_EQ(fonts.Rasterize(Request("")), nullptr);
+    EXPECT_EQ(fonts.Measure(Request("")), Engine::Vector2{});
+    EXPECT_EQ(fonts.Rasterize(Request("x", 0)), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+
+    Engine::SdlTextRasterizer missing({"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});
+    EXPECT_EQ(missing.Rasterize(Request("texto")), nullptr);
+    EXPECT_EQ(missing.Measure(Request("texto")), Engine::Vector2{});
+    EXPECT_FALSE(log.Lines().empty());
+}
+
+TEST_F(SdlTextRasterizerTest, InvalidUtf8IsDrawnWithReplacements) {
+    const auto request = Request("ab\xC3\x28\xFF"
+                                 "cd",
+                                 20);
+    const auto texture = fonts.Rasterize(request);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(fonts.Measure(request),
+              (Engine::Vector2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}));
+}
+
+} // namespace
