@@ -10,10 +10,14 @@ if(QUINTARA_SANITIZE)
   target_link_options(quintara_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# quintara_library(NAME DEPS dep...): one library per folder, sources found in the folder itself.
+# quintara_library(NAME DEPS dep... [EXCLUDE file...]): one library per folder, sources found in the
+# folder itself; EXCLUDE keeps out a file the folder builds otherwise (an executable's main()).
 function(quintara_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC quintara_options ${ARG_DEPS})
