@@ -10,6 +10,12 @@
 
 namespace Engine {
 
+void Animator::SetController(AnimatorController controller) {
+    m_Controller = std::move(controller);
+    if (IsActiveAndEnabled())
+        Restart();
+}
+
 void Animator::SetTrigger(std::string_view name) {
     if (!IsTriggerSet(name))
         m_Triggers.emplace_back(name);
@@ -60,6 +66,10 @@ void Animator::Awake() {
 
 void Animator::OnEnable() {
     AnimatorSystem::Install(GetGameObject().GetScene().GetWorld()).Register(*this);
+    Restart();
+}
+
+void Animator::Restart() {
     m_Triggers.clear();
     EnterState(m_Controller.DefaultState());
     Apply();

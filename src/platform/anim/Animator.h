@@ -28,7 +28,8 @@ namespace Engine {
 //   object back at rest.
 class Animator final : public Behaviour {
 public:
-    void SetController(AnimatorController controller) { m_Controller = std::move(controller); }
+    // A controller given to a live animator starts at its default state at once.
+    void SetController(AnimatorController controller);
     const AnimatorController& Controller() const { return m_Controller; }
 
     void SetTrigger(std::string_view name);
@@ -53,6 +54,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Restart();
     const AnimationClip* CurrentClip() const;
     bool CurrentStateEnded() const;
     bool FireTrigger();
