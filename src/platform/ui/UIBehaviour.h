@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace Engine {
+
+class UiSystem;
+
+// Base of the UI components of this folder (graphics, canvases, groups, masks, layout). It only
+// tells the UI system's hierarchy walk which kind of component it meets, so that one pass over a
+// node's components finds its graphic, group, mask and canvas without a cast per kind.
+class UIBehaviour : public Behaviour {
+public:
+    enum class Kind { Other, Graphic, Canvas, CanvasGroup, RectMask2D, LayoutGroup, LayoutElement, ContentSizeFitter, CanvasScaler };
+
+    Kind UiKind() const { return m_Kind; }
+
+protected:
+    explicit UIBehaviour(Kind kind) : m_Kind(kind) {}
+
+    // The world's UI system, installed on first use.
+    static UiSystem& System();
+
+private:
+    Kind m_Kind;
+};
+
+} // namespace Engine

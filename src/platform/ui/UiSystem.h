@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/FrameSystem.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/DrawCommand.h"
+#include "platform/ui/VertexHelper.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+class World;
+class Transform;
+class Canvas;
+class Graphic;
+class UIBehaviour;
+
+// The UI's frame system, one per world. Layout phase: every root canvas is fitted to the screen
+// (see Canvas, CanvasScaler), then the layout groups and content size fitters run, but only when
+// something they depend on changed (a dirty mark, a child added, removed, (de)activated or
+// resized, a size or scale change). Meshes phase: the graphics whose mesh is dirty or whose world
+// rectangle or scale changed are rebuilt; the others are left alone. A frame in which nothing
+// changed walks the canvases once, compares, and allocates nothing.
+//
+// The draw list (CollectDrawCommands) covers the active, enabled root canvases in ascending
+// sorting order and, inside each, the active and enabled graphics in hierarchy order, skipping
+// those whose effective canvas-group alpha is 0, those with an empty mesh and those wholly
+// outside their clip. Each command's tint is the graphic's renderer colour with the groups'
+// alpha multiplied in, its clip the intersection of the rect masks above it. The commands point
+// into the graphics' meshes: draw them at once, never keep them across frames.
+class UiSystem final : public FrameSystem {
+public:
+    explicit UiSystem(World& world);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The world's UI system, created and added to the world's frame systems on first call.
+    static UiSystem& Install(World& world);
+    // The installed one, or none.
+    static UiSystem* Find(const World& world);
+
+    void RunPhase(FramePhase phase) override;
+    // True while a graphic, a layout or the draw list is dirty.
+    bool NeedsFrame() const override;
+
+    std::vector<DrawCommand> CollectDrawCommands() const;
+    // The same into a caller's vector, reusing its storage.
+    void CollectDrawCommands(std::vector<DrawCommand>& out) const;
+
+    // The active, enabled root canvases in draw order.
+    std::vector<Canvas*> RootCanvases() const;
+
+    // Runs the layout and meshes phases now, outside a frame (Unity's ForceUpdateCanvases):
+    // for code that reads laid-out positions right after building a page.
+    void ForceUpdateCanvases();
+
+    // Counters for tests and benchmarks.
+    struct Stats {
+        std::uint64_t layoutPasses = 0;  // layout passes that ran (not skipped as settled)
+        std::uint64_t meshRebuilds = 0;  // graphic meshes rebuilt
+        std::uint64_t meshPhases = 0;    // meshes phases run
+    };
+    const Stats& GetStats() const { return m_Stats; }
+
+    // Dirty notifications from the UI components (they call these themselves).
+    void MarkGraphicsDirty() { m_GraphicsDirty = true; }
+    void MarkLayoutDirty() { m_LayoutDirty = true; }
+    void MarkRedraw() { m_RedrawPending = true; }
+    void Register(UIBehaviour& component);
+    void Unregister(UIBehaviour& component);
+
+private:
+    struct NodeState {
+        Vector3 position;  // world position of the pivot
+        Vector3 scale;     // lossy scale
+        Vector2 size;      // rect size, 0 for a plain Transform
+        Vector2 pivot;
+        bool isRect = false;
+    };
+
+    void RunLayout();
+    void RunMeshes();
+    void FitRootCanvas(Canvas& canvas);
+    void SortedRootCanvases(std::vector<Canvas*>& out) const;
+    void RebuildWalk(Transform& node, const NodeState& parent);
+    void CollectWalk(Transform& node, const NodeState& parent, float alpha, std::optional<Rect> clip,
+                     std::vector<DrawCommand>& out) const;
+    bool LayoutSettled();
+
+    World& m_World;
+    std::vector<Handle<Canvas>> m_Canvases;
+    std::vector<Handle<UIBehaviour>> m_LayoutControllers;
+    mutable std::vector<Canvas*> m_RootScratch;
+    VertexHelper m_Helper;
+    bool m_GraphicsDirty = true;
+    bool m_LayoutDirty = true;
+    bool m_RedrawPending = true;
+    Vector2 m_LastScreen{-1.0f, -1.0f};
+    Stats m_Stats;
+};
+
+} // namespace Engine
