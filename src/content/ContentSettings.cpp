@@ -1,0 +1,137 @@
+#include "content/ContentSettings.h"
+
+#include "content/JsonFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace Corvane::Quintara::Content {
+
+namespace {
+
+Engine::Color ReadColor(const JsonFile& file, const nlohmann::json& palette, std::string_view key) {
+    const std::string text = file.String(palette, key, "theme.palette");
+    const auto color = ContentSettings::ParseColor(text);
+    if (!color)
+        file.Fail(JsonFile::Join("theme.palette", key), "\"" + text + "\" is no #RRGGBB or #RRGGBBAA colour");
+    return *color;
+}
+
+Theme::Palette ReadPalette(const JsonFile& file, const nlohmann::json& palette) {
+    return {ReadColor(file, palette, "background"), ReadColor(file, palette, "surface"),
+            ReadColor(file, palette, "primary"),    ReadColor(file, palette, "onPrimary"),
+            ReadColor(file, palette, "secondary"),  ReadColor(file, palette, "onSecondary"),
+            ReadColor(file, palette, "title"),      ReadColor(file, palette, "text"),
+            ReadColor(file, palette, "heading"),    ReadColor(file, palette, "accent")};
+}
+
+// A measure that must be a positive number (a size or a distance on the canvas).
+float Positive(const JsonFile& file, const nlohmann::json& object, std::string_view key,
+               std::string_view where) {
+    const float value = file.Number(object, key, where);
+    if (!(value > 0.0f))
+        file.Fail(JsonFile::Join(where, key), "must be greater than 0");
+    return value;
+}
+
+int TextSize(const JsonFile& file, const nlohmann::json& sizes, std::string_view key) {
+    return static_cast<int>(std::lround(Positive(file, sizes, key, "theme.sizes")));
+}
+
+Theme ReadTheme(const JsonFile& file, const nlohmann::json& theme) {
+    Theme result;
+    result.font = file.Text(theme, "font", "theme");
+    result.palette = ReadPalette(file, file.Object(theme, "palette", "theme"));
+    const nlohmann::json& sizes = file.Object(theme, "sizes", "theme");
+    result.sizes = {TextSize(file, sizes, "title"), TextSize(file, sizes, "lead"),
+                    TextSize(file, sizes, "heading"), TextSize(file, sizes, "body"),
+                    TextSize(file, sizes, "button")};
+    const nlohmann::json& layout = file.Object(theme, "layout", "theme");
+    const auto measure = [&](std::string_view key) {
+        return Positive(file, layout, key, "theme.layout");
+    };
+    result.layout = {measure("margin"),       measure("headerHeight"),     measure("footerHeight"),
+                     measure("buttonHeight"), measure("buttonGap"),        measure("sectionGap"),
+                     measure("paragraphGap"), measure("illustrationSize"), measure("buttonCorner")};
+    return result;
+}
+
+// Keys over normalised time, stretched to the phase's length (tangents are per second, so
+// they shrink by the same factor).
+Engine::AnimationCurve ReadCurve(const JsonFile& file, const nlohmann::json& phase, std::string_view key,
+                                 const std::string& where, float duration) {
+    const nlohmann::json& keys = file.Array(phase, key, where);
+    const std::string at = JsonFile::Join(where, key);
+    if (keys.empty())
+        file.Fail(at, "needs at least one key");
+    Engine::AnimationCurve curve;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const std::string keyWhere = at + "[" + std::to_string(index) + "]";
+        const nlohmann::json& entry = keys[index];
+        const float time = file.Number(entry, "time", keyWhere);
+        if (time < 0.0f || time > 1.0f)
+            file.Fail(keyWhere + ".time", "must lie between 0 and 1 (a fraction of the duration)");
+        curve.AddKey({time * duration, file.Number(entry, "value", keyWhere),
+                      file.Number(entry, "inTangent", keyWhere) / duration,
+                      file.Number(entry, "outTangent", keyWhere) / duration});
+    }
+    return curve;
+}
+
+ScreenAnimation::Phase ReadPhase(const JsonFile& file, const nlohmann::json& animation,
+                                 std::string_view key) {
+    const std::string where = JsonFile::Join("animation", key);
+    const nlohmann::json& phase = file.Object(animation, key, "animation");
+    ScreenAnimation::Phase result;
+    result.duration = file.Number(phase, "duration", where);
+    // The page waits one second per clip, so a longer clip would still run when the page is hidden.
+    if (!(result.duration > 0.0f && result.duration <= 1.0f))
+        file.Fail(where + ".duration", "must be more than 0 and at most 1 second");
+    result.slide = file.Number(phase, "slide", where);
+    result.fade = ReadCurve(file, phase, "fade", where, result.duration);
+    result.move = ReadCurve(file, phase, "move", where, result.duration);
+    return result;
+}
+
+std::optional<std::uint8_t> HexByte(std::string_view digits) {
+    std::uint8_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<Engine::Color> ContentSettings::ParseColor(std::string_view text) {
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#')
+        return std::nullopt;
+    std::uint8_t channels[4] = {0, 0, 0, 255};
+    for (std::size_t index = 0; index * 2 + 1 < text.size(); ++index) {
+        const auto byte = HexByte(text.substr(1 + index * 2, 2));
+        if (!byte)
+            return std::nullopt;
+        channels[index] = *byte;
+    }
+    return Engine::Color{channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f,
+                         channels[3] / 255.0f};
+}
+
+ContentSettings ContentSettings::Load(const std::filesystem::path& file) {
+    return FromJson(JsonFile::Read(file));
+}
+
+ContentSettings ContentSettings::FromJson(const JsonFile& file) {
+    ContentSettings settings;
+    const nlohmann::json& links = file.Object(file.Root(), "links", "");
+    settings.m_Links = {file.Text(links, "blogUrl", "links"), file.Text(links, "storeWebBase", "links"),
+                        file.Text(links, "companionAppId", "links")};
+    settings.m_Theme = ReadTheme(file, file.Object(file.Root(), "theme", ""));
+    const nlohmann::json& animation = file.Object(file.Root(), "animation", "");
+    settings.m_Animation = {ReadPhase(file, animation, "in"), ReadPhase(file, animation, "out")};
+    return settings;
+}
+
+} // namespace Corvane::Quintara::Content

@@ -1,0 +1,131 @@
+#include "content/ContentSettings.h"
+
+#include "ContentFixture.h"
+#include "content/JsonFile.h"
+
+#include <gmock/gmock.h>
+#include <map>
+#include <nlohmann/json.hpp>
+
+using Corvane::Quintara::Content::ContentSettings;
+using Corvane::Quintara::Content::JsonFile;
+using Corvane::Quintara::Content::LinkAddresses;
+using testing::HasSubstr;
+
+namespace {
+
+nlohmann::json AuthoredSettings() {
+    return JsonFile::Read(Testing::ContentDirectory() / "settings.json").Root();
+}
+
+ContentSettings FromJson(const nlohmann::json& root) {
+    return ContentSettings::FromJson(JsonFile::Parse(root.dump(), "settings.json"));
+}
+
+LinkAddresses::Lookup Environment(std::map<std::string, std::string, std::less<>> variables) {
+    return [variables = std::move(variables)](std::string_view name) -> std::optional<std::string> {
+        const auto found = variables.find(name);
+        if (found == variables.end())
+            return std::nullopt;
+        return found->second;
+    };
+}
+
+} // namespace
+
+TEST(ContentSettings, AuthoredDefaultsPointAtTheBlogAndTheStore) {
+    const ContentSettings settings = ContentSettings::Load(Testing::ContentDirectory() / "settings.json");
+    EXPECT_THAT(settings.Links().blogUrl, testing::StartsWith("https://"));
+    EXPECT_EQ(settings.Links().storeWebBase, "https://play.google.com");
+    EXPECT_THAT(settings.Links().companionAppId, testing::MatchesRegex("[a-z]+(\\.[a-z]+)+"));
+    EXPECT_EQ(settings.GetTheme().font, "Open Sans");
+    EXPECT_LE(settings.Animation().in.duration, 1.0f);
+    EXPECT_LE(settings.Animation().out.duration, 1.0f);
+}
+
+TEST(ContentSettings, CurvesAreStretchedOverThePhaseLength) {
+    nlohmann::json root = AuthoredSettings();
+    root["animation"]["in"]["duration"] = 0.5;
+    root["animation"]["in"]["fade"] = nlohmann::json::parse(
+        R"([{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1, "outTangent": 0}])");
+    const auto& fade = FromJson(root).Animation().in.fade;
+    ASSERT_EQ(fade.Length(), 2u);
+    EXPECT_FLOAT_EQ(fade.Keys()[1].time, 0.5f);
+    EXPECT_FLOAT_EQ(fade.Keys()[0].outTangent, 2.0f); // per second: twice as steep over half a second
+    EXPECT_FLOAT_EQ(fade.Evaluate(0.25f), 0.5f);      // a straight line stays straight
+    EXPECT_FLOAT_EQ(fade.Evaluate(0.5f), 1.0f);
+}
+
+TEST(ContentSettings, ParsesColoursWithAndWithoutAlpha) {
+    const auto opaque = ContentSettings::ParseColor("#FF8000");
+    ASSERT_TRUE(opaque);
+    EXPECT_EQ(opaque->ToColor32().r, 255);
+    EXPECT_EQ(opaque->ToColor32().g, 128);
+    EXPECT_EQ(opaque->ToColor32().b, 0);
+    EXPECT_EQ(opaque->a, 1.0f);
+    const auto translucent = ContentSettings::ParseColor("#00000080");
+    ASSERT_TRUE(translucent);
+    EXPECT_NEAR(translucent->a, 128.0f / 255.0f, 1e-6f);
+    for (const char* bad : {"", "#", "FF8000", "#FF800", "#GG8000", "#FF8000F", "#-F8000", "#FF 000"})
+        EXPECT_EQ(ContentSettings::ParseColor(bad), std::nullopt) << bad;
+}
+
+TEST(ContentSettings, UnusableSettingsAreErrorsNamingTheField) {
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/links/blogUrl", "", "links.blogUrl: must not be empty"},
+        {"/theme/palette/primary", "violeta", "theme.palette.primary: \"violeta\" is no #RRGGBB"},
+        {"/theme/sizes/body", 0, "theme.sizes.body: must be greater than 0"},
+        {"/theme/layout/margin", "84", "theme.layout.margin: must be a number"},
+        {"/animation/in/duration", 1.5, "animation.in.duration: must be more than 0 and at most 1 second"},
+        {"/animation/out/duration", 0, "animation.out.duration: must be more than 0"},
+        {"/animation/out/fade", nlohmann::json::array(), "animation.out.fade: needs at least one key"},
+        {"/animation/in/move/0/time", 2, "animation.in.move[0].time: must lie between 0 and 1"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json root = AuthoredSettings();
+        root[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        EXPECT_THAT(Testing::ContentErrorOf([&] { FromJson(root); }),
+                    AllOf(HasSubstr("settings.json"), HasSubstr(c.message)))
+            << c.pointer;
+    }
+    nlohmann::json withoutLinks = AuthoredSettings();
+    withoutLinks.erase("links");
+    EXPECT_THAT(Testing::ContentErrorOf([&] { FromJson(withoutLinks); }), HasSubstr("links: is missing"));
+}
+
+TEST(LinkAddresses, EnvironmentVariablesReplaceEachDefault) {
+    const LinkAddresses defaults{"https://blog.example/", "https://play.google.com", "br.example.app"};
+    struct Case {
+        std::map<std::string, std::string, std::less<>> variables;
+        LinkAddresses expected;
+    };
+    const Case cases[] = {
+        {{}, defaults},
+        {{{"QUINTARA_BLOG_URL", "http://127.0.0.1:8080/blog"}},
+         {"http://127.0.0.1:8080/blog", "https://play.google.com", "br.example.app"}},
+        {{{"QUINTARA_STORE_URL", "http://localhost:9000"}},
+         {"https://blog.example/", "http://localhost:9000", "br.example.app"}},
+        {{{"QUINTARA_COMPANION_APP_ID", "com.other.app"}},
+         {"https://blog.example/", "https://play.google.com", "com.other.app"}},
+        // An empty variable is as good as an unset one: it must not blank out a working link.
+        {{{"QUINTARA_BLOG_URL", ""}, {"QUINTARA_COMPANION_APP_ID", ""}}, defaults},
+        // The page path is joined to the base, so a base ending in '/' loses it.
+        {{{"QUINTARA_STORE_URL", "https://store.example//"}},
+         {"https://blog.example/", "https://store.example", "br.example.app"}},
+        {{{"QUINTARA_UNRELATED", "x"}}, defaults},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(defaults.WithOverrides(Environment(c.variables)), c.expected);
+}
+
+TEST(LinkAddresses, ProcessEnvironmentReadsSetVariablesOnly) {
+    ::setenv("QUINTARA_LINK_TEST_VARIABLE", "https://example.org", 1);
+    EXPECT_EQ(LinkAddresses::ProcessEnvironment("QUINTARA_LINK_TEST_VARIABLE"), "https://example.org");
+    ::unsetenv("QUINTARA_LINK_TEST_VARIABLE");
+    EXPECT_EQ(LinkAddresses::ProcessEnvironment("QUINTARA_LINK_TEST_VARIABLE"), std::nullopt);
+}
