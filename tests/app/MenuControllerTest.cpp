@@ -6,6 +6,7 @@
 #include "support/TestWorld.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +22,14 @@ using Corvane::Quintara::Stressors::Stressor;
 constexpr float Dt = 0.125f; // 8 frames a second
 constexpr int ScreenCount = 10;
 
+// Shared with the probes, which outlive the fixture's members: the world goes last and its
+// objects become inactive as it goes.
+using Trace = std::shared_ptr<std::vector<std::string>>;
+
 // Notes each time its object becomes active or inactive.
 class ActivityProbe : public Engine::Behaviour {
 public:
-    std::vector<std::string>* trace = nullptr;
+    Trace trace;
 
 protected:
     void OnEnable() override { trace->push_back("+" + Name()); }
@@ -34,7 +39,7 @@ protected:
 // A later page: notes its resets.
 class CountingScreen : public MenuScreen {
 public:
-    std::vector<std::string>* trace = nullptr;
+    Trace trace;
     void Reset() override { trace->push_back("reset " + Name()); }
 };
 
@@ -52,14 +57,14 @@ protected:
             MenuScreen& screen = i == 0 ? static_cast<MenuScreen&>(page.AddComponent<MenuScreenIntro>())
                                         : page.AddComponent<CountingScreen>();
             if (auto* counting = dynamic_cast<CountingScreen*>(&screen))
-                counting->trace = &trace;
+                counting->trace = trace;
             animators.push_back(&Testing::AddScreenAnimator(page, 0.5f));
-            page.AddComponent<ActivityProbe>().trace = &trace;
+            page.AddComponent<ActivityProbe>().trace = trace;
             screens.emplace_back(&screen);
         }
         controller->SetScreens(std::move(screens));
         scene().EndBuilding();
-        trace.clear();
+        trace->clear();
         Frames(1, Dt);
     }
     ~Flow() override { Player::SetStressorsSelected(std::nullopt); }
@@ -88,7 +93,7 @@ protected:
 
     MenuController* controller = nullptr;
     std::vector<Engine::Animator*> animators;
-    std::vector<std::string> trace;
+    Trace trace = std::make_shared<std::vector<std::string>>();
     std::deque<Stressor> entries;
 };
 
@@ -97,7 +102,7 @@ TEST_F(Flow, StartDeactivatesEveryScreenInOrderThenShowsTheFirstWithItsIn) {
     for (int i = 0; i < ScreenCount; ++i)
         expected.push_back("-S" + std::to_string(i));
     expected.push_back("+S0");
-    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(*trace, expected);
     EXPECT_EQ(ActiveScreens(), std::vector<int>{0});
     EXPECT_EQ(controller->CurrentScreen(), 0);
     EXPECT_EQ(controller->CurrentResultScreen(), MenuController::ResultScreens{0});
@@ -106,15 +111,15 @@ TEST_F(Flow, StartDeactivatesEveryScreenInOrderThenShowsTheFirstWithItsIn) {
 
 TEST_F(Flow, AnimatedChangeClosesTheOldScreenBeforeOpeningTheTarget) {
     Settle();
-    trace.clear();
+    trace->clear();
     controller->NextScreen();
     EXPECT_EQ(controller->CurrentScreen(), 1) << "the index moves at the request";
     Frames(1, Dt);
     EXPECT_EQ(animators[0]->CurrentStateName(), "Out");
     Frames(6, Dt);
-    EXPECT_TRUE(trace.empty()) << "S0 is still closing";
+    EXPECT_TRUE(trace->empty()) << "S0 is still closing";
     Frames(1, Dt); // 1 s after the request
-    EXPECT_EQ(trace, (std::vector<std::string>{"-S0", "+S1"}));
+    EXPECT_EQ(*trace, (std::vector<std::string>{"-S0", "+S1"}));
     EXPECT_EQ(animators[1]->CurrentStateName(), "In");
     Frames(7, Dt);
     EXPECT_EQ(ControllerTasks(), 1u) << "S1 still plays \"in\"";
@@ -136,9 +141,9 @@ TEST_F(Flow, SecondNextWhileTheFirstStillAnimatesTargetsTheIndexAfterAndRunsAlon
 
 TEST_F(Flow, ImmediateChangeSwitchesAtOnceWithoutAnimation) {
     Settle();
-    trace.clear();
+    trace->clear();
     controller->ChangeScreen(3, false);
-    EXPECT_EQ(trace, (std::vector<std::string>{"-S0", "+S3"}));
+    EXPECT_EQ(*trace, (std::vector<std::string>{"-S0", "+S3"}));
     EXPECT_EQ(controller->CurrentScreen(), 3);
     EXPECT_EQ(ControllerTasks(), 0u);
     EXPECT_FALSE(animators[0]->IsTriggerSet("out"));
@@ -162,14 +167,14 @@ TEST_F(Flow, ResetAsksEveryScreenInOrderLogsOnceAndLeavesTheCurrentScreenShown) 
     controller->ChangeScreen(2, false);
     Settle();
     Select({0.3f, 0.8f});
-    trace.clear();
+    trace->clear();
     log.Clear();
     controller->Reset();
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"RESET!"});
     std::vector<std::string> expected;
     for (int i = 1; i < ScreenCount; ++i)
         expected.push_back("reset S" + std::to_string(i));
-    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(*trace, expected);
     EXPECT_TRUE(Player::SelectedStressors().empty());
     EXPECT_EQ(controller->CurrentScreen(), 2);
     EXPECT_EQ(ControllerTasks(), 0u);
@@ -177,14 +182,28 @@ TEST_F(Flow, ResetAsksEveryScreenInOrderLogsOnceAndLeavesTheCurrentScreenShown) 
     EXPECT_EQ(ActiveScreens(), std::vector<int>{2});
 }
 
-using Operation = void (MenuController::*)();
-const Operation Next = &MenuController::NextScreen;
-const Operation Prev = &MenuController::PrevScreen;
-const Operation Prev2 = &MenuController::Prev2Screens;
-const Operation First = &MenuController::GoToFirstScreen;
-const Operation Show = &MenuController::ShowResultScreen;
-const Operation NextResult = &MenuController::NextResultScreen;
-const Operation PrevResult = &MenuController::PrevResultScreen;
+using Operation = void (*)(MenuController&);
+const Operation Next = [](MenuController& c) {
+    c.NextScreen();
+};
+const Operation Prev = [](MenuController& c) {
+    c.PrevScreen();
+};
+const Operation Prev2 = [](MenuController& c) {
+    c.Prev2Screens();
+};
+const Operation First = [](MenuController& c) {
+    c.GoToFirstScreen();
+};
+const Operation Show = [](MenuController& c) {
+    c.ShowResultScreen();
+};
+const Operation NextResult = [](MenuController& c) {
+    c.NextResultScreen();
+};
+const Operation PrevResult = [](MenuController& c) {
+    c.PrevResultScreen();
+};
 
 const std::optional<std::vector<float>> NoList;
 const std::optional<std::vector<float>> Empty = std::vector<float>{};
@@ -212,11 +231,11 @@ TEST_P(Navigation, MovesToTheTargetEvaluatingOnlyTheQueriesItsRowNames) {
     Settle();
     controller->ChangeScreen(walk.start, false);
     for (std::size_t i = 0; i + 1 < walk.operations.size(); ++i) {
-        (controller->*walk.operations[i])();
+        walk.operations[i](*controller);
         Settle();
     }
     log.Clear();
-    (controller->*walk.operations.back())();
+    walk.operations.back()(*controller);
     EXPECT_EQ(log.Messages(), walk.log);
     EXPECT_EQ(controller->CurrentScreen(), walk.screen);
     EXPECT_EQ(static_cast<int>(controller->CurrentResultScreen()), walk.resultScreen);
