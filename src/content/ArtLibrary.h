@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Vector4.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Corvane::Quintara::Content {
+
+// The rendered art of the content folder, decoded with the platform's picture codec. A picture
+// that is missing or cannot be decoded is logged and answered as none, so its image is
+// drawn as a plain colour and the app goes on.
+class ArtLibrary {
+public:
+    explicit ArtLibrary(std::filesystem::path directory) : m_Directory(std::move(directory)) {}
+
+    // "<directory>/<name>.png" as a sprite over the whole picture; `border` (left, bottom,
+    // right, top, in picture pixels) marks the edges a sliced image keeps unstretched.
+    std::shared_ptr<Engine::Sprite> Sprite(std::string_view name, Engine::Vector4 border = {}) const;
+
+private:
+    std::filesystem::path m_Directory;
+};
+
+} // namespace Corvane::Quintara::Content
