@@ -1,0 +1,271 @@
+#include "content/QuintaraSceneBuilder.h"
+
+#include "ContentFixture.h"
+#include "app/LinkSettings.h"
+#include "app/MenuController.h"
+#include "app/screen/intro/MenuScreenHowToPlay.h"
+#include "app/screen/intro/MenuScreenIntro.h"
+#include "content/StressorCatalogue.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/device/RecordingUrlOpener.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PictureCodec.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Texture2D.h"
+#include "platform/ui/UiSystem.h"
+#include "support/TestWorld.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sstream>
+
+using Corvane::Quintara::LinkSettings;
+using Corvane::Quintara::MenuController;
+using Corvane::Quintara::Content::QuintaraSceneBuilder;
+using Corvane::Quintara::Content::StressorCatalogue;
+using testing::HasSubstr;
+
+namespace {
+
+const char* const ScreenNames[] = {"Intro",  "HowToPlay",   "Select",       "Pentagon",        "Stress",
+                                   "Reduce", "ResultsMais", "ResultsMenos", "ResultsCirculos", "Ads"};
+
+std::string ReadAuthored(const std::string& file) {
+    std::ifstream stream(Testing::ContentDirectory() / file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// Decodes any bytes into one white pixel: enough to tell a present picture from a missing one.
+class OnePixelCodec final : public Engine::PictureCodec {
+public:
+    std::shared_ptr<Engine::Texture2D> Decode(std::span<const std::uint8_t> bytes) override {
+        if (bytes.empty())
+            return nullptr;
+        return std::make_shared<Engine::Texture2D>(1, 1, std::vector<Engine::Color32>{{255, 255, 255, 255}});
+    }
+};
+
+bool LogMentions(const Engine::CaptureLogSink& log, std::string_view text) {
+    for (const std::string& message : log.Messages())
+        if (message.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+class SceneBuilder : public Testing::TestWorld {
+protected:
+    SceneBuilder() { Engine::UiSystem::Install(world); }
+
+    // The object at a path of names from a root, or none.
+    Engine::GameObject* Find(std::string_view path) {
+        Engine::GameObject* found = nullptr;
+        std::vector<Engine::GameObject*> level = scene().RootGameObjects();
+        std::size_t start = 0;
+        while (start <= path.size()) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            const std::string_view name = path.substr(start, end - start);
+            found = nullptr;
+            for (Engine::GameObject* object : level)
+                if (object->Name() == name)
+                    found = object;
+            if (!found)
+                return nullptr;
+            level.clear();
+            for (Engine::Transform* child : found->GetTransform().Children())
+                level.push_back(&child->GetGameObject());
+            start = end + 1;
+        }
+        return found;
+    }
+
+    Engine::Button& ButtonAt(std::string_view path) {
+        Engine::GameObject* object = Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
+        if (!button)
+            throw std::runtime_error("no button at " + std::string(path));
+        return *button;
+    }
+
+    MenuController& Controller() { return *Find("MenuController")->GetComponent<MenuController>(); }
+
+    void BuildAuthored() { QuintaraSceneBuilder::Build(world, Testing::ContentDirectory()); }
+    // A page change: one second of "out", then one second of "in".
+    void Change() { Frames(140); }
+};
+
+// A copy of the authored content in which one file can be replaced.
+class ContentCopy {
+public:
+    explicit ContentCopy(const std::string& name)
+        : m_Directory(std::filesystem::temp_directory_path() / ("quintara-content-" + name)) {
+        std::filesystem::remove_all(m_Directory);
+        std::filesystem::copy(Testing::ContentDirectory(), m_Directory,
+                              std::filesystem::copy_options::recursive);
+    }
+    ~ContentCopy() { std::filesystem::remove_all(m_Directory); }
+    const std::filesystem::path& Directory() const { return m_Directory; }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(m_Directory / file) << text;
+    }
+
+private:
+    std::filesystem::path m_Directory;
+};
+
+} // namespace
+
+TEST_F(SceneBuilder, BuildsTheTenScreensInFlowOrderWithOnlyTheIntroShown) {
+    BuildAuthored();
+    Frames(2);
+    const auto& screens = Controller().Screens();
+    ASSERT_EQ(screens.size(), 10u);
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        const std::string path = std::string("Canvas/Screens/") + ScreenNames[index];
+        ASSERT_NE(Find(path), nullptr) << path;
+        EXPECT_EQ(&screens[index]->GetGameObject(), Find(path)) << path;
+        EXPECT_EQ(Find(path)->ActiveSelf(), index == 0) << path;
+        EXPECT_NE(Find(path + "/Title"), nullptr) << path;
+        EXPECT_NE(Find(path + "/Background"), nullptr) << path;
+    }
+    EXPECT_NE(Find("EventSystem"), nullptr);
+    EXPECT_NE(dynamic_cast<Corvane::Quintara::Screen::MenuScreenIntro*>(screens[0].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<Corvane::Quintara::Screen::MenuScreenHowToPlay*>(screens[1].Get()), nullptr);
+}
+
+TEST_F(SceneBuilder, EveryScreenAnimatesInAndOutWithOneShortClipPerState) {
+    BuildAuthored();
+    for (const char* name : ScreenNames) {
+        const auto* animator = Find(std::string("Canvas/Screens/") + name)->GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr) << name;
+        const Engine::AnimatorController& states = animator->Controller();
+        ASSERT_GE(states.StateCount(), 2u) << name;
+        for (std::size_t state = 0; state < states.StateCount(); ++state) {
+            const auto& clip = states.GetState(static_cast<int>(state)).clip;
+            ASSERT_TRUE(clip.has_value()) << name << " state " << state;
+            EXPECT_GT(clip->Length(), 0.0f);
+            EXPECT_LE(clip->Length(), 1.0f);
+        }
+        const int start = states.DefaultState();
+        const auto* in = states.TriggerTransition(start, [](std::string_view t) { return t == "in"; });
+        ASSERT_NE(in, nullptr) << name;
+        EXPECT_NE(states.TriggerTransition(in->to, [](std::string_view t) { return t == "out"; }), nullptr)
+            << name;
+    }
+}
+
+TEST_F(SceneBuilder, ReadingPagesScrollTheirContent) {
+    BuildAuthored();
+    for (const char* page : {"Intro", "HowToPlay", "Ads"}) {
+        const std::string scroll = std::string("Canvas/Screens/") + page + "/Scroll";
+        ASSERT_NE(Find(scroll), nullptr) << page;
+        const auto* scrollRect = Find(scroll)->GetComponent<Engine::ScrollRect>();
+        ASSERT_NE(scrollRect, nullptr);
+        EXPECT_EQ(scrollRect->Content(), Find(scroll + "/Viewport/Content")->GetRectTransform());
+    }
+    auto* intro = dynamic_cast<Corvane::Quintara::Screen::MenuScreenIntro*>(Controller().Screens()[0].Get());
+    EXPECT_EQ(intro->Content().Get(),
+              Find("Canvas/Screens/Intro/Scroll/Viewport/Content")->GetRectTransform());
+    auto* howTo =
+        dynamic_cast<Corvane::Quintara::Screen::MenuScreenHowToPlay*>(Controller().Screens()[1].Get());
+    EXPECT_EQ(howTo->Content().Get(),
+              Find("Canvas/Screens/HowToPlay/Scroll/Viewport/Content")->GetRectTransform());
+}
+
+TEST_F(SceneBuilder, ControlsFollowTheFlow) {
+    BuildAuthored();
+    Frames(70);
+    // The intro's way on resets first, then moves.
+    ButtonAt("Canvas/Screens/Intro/Next").onClick.Raise();
+    EXPECT_TRUE(log.Contains("RESET!"));
+    EXPECT_EQ(Controller().CurrentScreen(), 1);
+    Change();
+    struct Step {
+        const char* control;
+        int expected;
+    };
+    // With nothing chosen, no stressor is of more or of less influence.
+    const Step steps[] = {
+        {"HowToPlay/Back", 0},       {"Intro/Next", 1},           {"HowToPlay/Next", 2},
+        {"Select/Back", 1},          {"HowToPlay/Next", 2},       {"Select/Next", 3},
+        {"Pentagon/Next", 4},        {"Stress/Back", 2},          {"Select/Next", 3},
+        {"Pentagon/Next", 4},        {"Stress/Next", 5},          {"Reduce/Back", 4},
+        {"Stress/Next", 5},          {"Reduce/Next", 7},          {"ResultsMenos/Back", 6},
+        {"ResultsMais/Next", 8},     {"ResultsCirculos/Back", 6}, {"ResultsMais/Next", 8},
+        {"ResultsMenos/Next", 8},    {"ResultsCirculos/Next", 9}, {"Ads/Back", 8},
+        {"ResultsCirculos/Next", 9}, {"Ads/Restart", 0},
+    };
+    for (const Step& step : steps) {
+        ButtonAt(std::string("Canvas/Screens/") + step.control).onClick.Raise();
+        EXPECT_EQ(Controller().CurrentScreen(), step.expected) << step.control;
+        Change();
+        EXPECT_TRUE(Controller().Screens()[step.expected]->GetGameObject().ActiveSelf()) << step.control;
+    }
+}
+
+TEST_F(SceneBuilder, LinksOpenTheAuthoredAddresses) {
+    auto& opener = world.Provide<Engine::UrlOpener>(std::make_unique<Engine::RecordingUrlOpener>());
+    BuildAuthored();
+    Frames(2);
+    ButtonAt("Canvas/Screens/Intro/Blog").onClick.Raise();
+    ButtonAt("Canvas/Screens/Ads/Blog").onClick.Raise();
+    ButtonAt("Canvas/Screens/Ads/Store").onClick.Raise();
+    const auto& opened = static_cast<Engine::RecordingUrlOpener&>(opener).Opened();
+    EXPECT_THAT(opened,
+                testing::ElementsAre("https://blog.corvane.com.br/", "https://blog.corvane.com.br/",
+                                     "https://play.google.com/store/apps/details?id=br.com.corvane.calmera"));
+}
+
+TEST_F(SceneBuilder, ProvidesTheLinksAndKeepsTheCatalogueAlive) {
+    BuildAuthored();
+    ASSERT_NE(world.Service<LinkSettings>(), nullptr);
+    EXPECT_EQ(world.Service<LinkSettings>()->StoreWebBase(), "https://play.google.com");
+    ASSERT_NE(world.Service<StressorCatalogue>(), nullptr);
+    EXPECT_GE(world.Service<StressorCatalogue>()->Size(), 20u);
+}
+
+TEST_F(SceneBuilder, MissingArtIsLoggedAndDrawnPlain) {
+    world.Provide<Engine::PictureCodec>(std::make_unique<OnePixelCodec>());
+    const ContentCopy content("missing-art");
+    std::filesystem::remove(content.Directory() / "art" / "button.png");
+    QuintaraSceneBuilder::Build(world, content.Directory());
+    Frames(2);
+    EXPECT_TRUE(LogMentions(log, "button.png is missing"));
+    EXPECT_FALSE(LogMentions(log, "background.png"));
+    const auto* next = Find("Canvas/Screens/Intro/Next");
+    ASSERT_NE(next, nullptr);
+    const auto* image = next->GetComponent<Engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    EXPECT_NE(image->GetColor(), Engine::Color::White()); // the button's own colour, plainly drawn
+}
+
+TEST_F(SceneBuilder, BrokenContentStopsTheStartBeforeAnyObjectIsBuilt) {
+    struct Case {
+        std::string file;
+        std::string text;
+        const char* message;
+    };
+    const std::string texts = ReadAuthored("texts.json");
+    std::string withoutStoreLabel = texts;
+    withoutStoreLabel.replace(withoutStoreLabel.find("\"Store\""), 7, "\"Loja\"");
+    const Case cases[] = {
+        {"texts.json", "{\"pages\": ", "texts.json: is not valid JSON"},
+        {"texts.json", withoutStoreLabel, "pages.Ads.controls.Store: is missing"},
+        {"stressors.json", "{\"stressors\": []}", "needs at least 5 entries"},
+        {"settings.json", "{}", "links: is missing"},
+    };
+    for (const Case& c : cases) {
+        const ContentCopy broken("broken");
+        broken.Write(c.file, c.text);
+        EXPECT_THAT(Testing::ContentErrorOf([&] { QuintaraSceneBuilder::Build(world, broken.Directory()); }),
+                    HasSubstr(c.message))
+            << c.file;
+        EXPECT_TRUE(scene().RootGameObjects().empty()) << c.file;
+    }
+}
