@@ -19,6 +19,9 @@ class Transform;
 class Canvas;
 class Graphic;
 class UIBehaviour;
+namespace detail {
+struct UiPlacement;
+}
 
 // The UI's frame system, one per world. Layout phase: every root canvas is fitted to the screen
 // (see Canvas, CanvasScaler), then the layout groups and content size fitters run, but only when
@@ -76,20 +79,12 @@ public:
     void Unregister(UIBehaviour& component);
 
 private:
-    struct NodeState {
-        Vector3 position;  // world position of the pivot
-        Vector3 scale;     // lossy scale
-        Vector2 size;      // rect size, 0 for a plain Transform
-        Vector2 pivot;
-        bool isRect = false;
-    };
-
     void RunLayout();
     void RunMeshes();
     void FitRootCanvas(Canvas& canvas);
     void SortedRootCanvases(std::vector<Canvas*>& out) const;
-    void RebuildWalk(Transform& node, const NodeState& parent);
-    void CollectWalk(Transform& node, const NodeState& parent, float alpha, std::optional<Rect> clip,
+    void RebuildWalk(Transform& node, const detail::UiPlacement& parent);
+    void CollectWalk(Transform& node, const detail::UiPlacement& parent, float alpha, std::optional<Rect> clip,
                      std::vector<DrawCommand>& out) const;
     bool LayoutSettled();
 

@@ -1,0 +1,90 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
+
+namespace Engine {
+
+namespace {
+
+const Canvas* LiveCanvasOn(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        const auto* ui = dynamic_cast<const UIBehaviour*>(component.get());
+        if (ui && ui->UiKind() == UIBehaviour::Kind::Canvas && ui->IsActiveAndEnabled())
+            return static_cast<const Canvas*>(ui);
+    }
+    return nullptr;
+}
+
+void AppendGraphics(const Transform& node, std::vector<Graphic*>& out) {
+    const GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    for (const auto& component : object.Components()) {
+        auto* ui = dynamic_cast<UIBehaviour*>(component.get());
+        if (ui && ui->UiKind() == UIBehaviour::Kind::Graphic && ui->IsActiveAndEnabled())
+            out.push_back(static_cast<Graphic*>(ui));
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        AppendGraphics(*node.GetChild(i), out);
+}
+
+} // namespace
+
+Canvas::Canvas() : UIBehaviour(Kind::Canvas) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetSortingOrder(int order) {
+    if (m_SortingOrder == order)
+        return;
+    m_SortingOrder = order;
+    if (IsActiveAndEnabled())
+        System().MarkRedraw();
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
+        if (LiveCanvasOn(node->GetGameObject()))
+            return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
+        if (const Canvas* canvas = LiveCanvasOn(node->GetGameObject()))
+            root = canvas;
+    return const_cast<Canvas*>(root);
+}
+
+float Canvas::ScaleFactor() const { return RootCanvas()->GetTransform().LocalScale().x; }
+
+RectTransform& Canvas::GetRectTransform() const { return *GetGameObject().GetRectTransform(); }
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+    std::vector<Graphic*> graphics;
+    GraphicsInDrawOrder(graphics);
+    return graphics;
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
+    out.clear();
+    AppendGraphics(GetTransform(), out);
+}
+
+void Canvas::OnEnable() {
+    UiSystem& system = System();
+    system.Register(*this);
+    system.MarkLayoutDirty();
+    system.MarkRedraw();
+}
+
+void Canvas::OnDisable() {
+    UiSystem& system = System();
+    system.Unregister(*this);
+    system.MarkRedraw();
+}
+
+} // namespace Engine

@@ -1,0 +1,185 @@
+#include "platform/ui/Text.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+TextRasterizer* Rasterizer() {
+    World* world = World::Current();
+    return world ? world->Service<TextRasterizer>() : nullptr;
+}
+
+int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
+int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+// Without a font backend: one em per line, half an em per code point.
+Vector2 Estimate(const TextRequest& request) {
+    if (request.text.empty())
+        return {};
+    int lines = 1;
+    int column = 0;
+    int widest = 0;
+    for (const char c : request.text) {
+        if (c == '\n') {
+            ++lines;
+            column = 0;
+            continue;
+        }
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            widest = std::max(widest, ++column);
+    }
+    const auto em = static_cast<float>(request.pixelSize);
+    return {static_cast<float>(widest) * em * 0.5f, static_cast<float>(lines) * em * request.lineSpacing};
+}
+
+} // namespace
+
+Text::Text() { SetColor(Color::FromRgb(0x323232)); }
+
+void Text::Changed(bool layout) {
+    SetVerticesDirty();
+    if (layout)
+        SetLayoutDirty();
+}
+
+void Text::SetText(std::string text) {
+    if (m_Text == text)
+        return;
+    m_Text = std::move(text);
+    Changed(true);
+}
+
+void Text::SetFontSize(int size) {
+    if (m_FontSize == size)
+        return;
+    m_FontSize = size;
+    Changed(true);
+}
+
+void Text::SetBold(bool bold) {
+    if (m_Bold == bold)
+        return;
+    m_Bold = bold;
+    Changed(true);
+}
+
+void Text::SetLineSpacing(float spacing) {
+    if (m_LineSpacing == spacing)
+        return;
+    m_LineSpacing = spacing;
+    Changed(true);
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+    if (m_Alignment == alignment)
+        return;
+    m_Alignment = alignment;
+    Changed(false);
+}
+
+void Text::SetHorizontalOverflow(WrapMode mode) {
+    if (m_Wrap == mode)
+        return;
+    m_Wrap = mode;
+    Changed(true);
+}
+
+float Text::PixelScale() const {
+    const float scale = GetTransform().LossyScale().x;
+    return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
+}
+
+TextRequest Text::CurrentRequest() const {
+    const float scale = PixelScale();
+    TextRequest request;
+    request.text = m_Text;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_FontSize) * scale)));
+    if (m_Wrap == WrapMode::Wrap) {
+        const RectTransform* rect = GetGameObject().GetRectTransform();
+        const float width = rect ? rect->GetRect().width : 0.0f;
+        request.wrapWidth = std::max(0, static_cast<int>(std::lround(width * scale)));
+    }
+    const int column = Column(m_Alignment);
+    request.alignment = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right;
+    request.bold = m_Bold;
+    request.lineSpacing = m_LineSpacing;
+    return request;
+}
+
+Vector2 Text::MeasureCanvasUnits(const TextRequest& request) const {
+    const float scale = PixelScale();
+    if (request.text.empty())
+        return {};
+    TextRasterizer* rasterizer = Rasterizer();
+    const Vector2 pixels = rasterizer ? rasterizer->Measure(request) : Estimate(request);
+    return {pixels.x / scale, pixels.y / scale};
+}
+
+float Text::PreferredWidth() const {
+    TextRequest request = CurrentRequest();
+    request.wrapWidth = 0;
+    if (!m_HasMeasuredWidth || !(request == m_MeasuredWidthRequest)) {
+        m_MeasuredWidthSize = MeasureCanvasUnits(request);
+        m_MeasuredWidthRequest = std::move(request);
+        m_HasMeasuredWidth = true;
+    }
+    return m_MeasuredWidthSize.x;
+}
+
+float Text::PreferredHeight() const {
+    TextRequest request = CurrentRequest();
+    if (!m_HasMeasured || !(request == m_MeasuredRequest)) {
+        m_MeasuredSize = MeasureCanvasUnits(request);
+        m_MeasuredRequest = std::move(request);
+        m_HasMeasured = true;
+    }
+    return m_MeasuredSize.y;
+}
+
+std::shared_ptr<Texture2D> Text::MainTexture() const { return m_Texture ? m_Texture : Texture2D::White(); }
+
+void Text::OnPopulateMesh(VertexHelper& vertexHelper) {
+    vertexHelper.Clear();
+    if (m_Text.empty())
+        return;
+    TextRasterizer* rasterizer = Rasterizer();
+    if (!rasterizer)
+        return;
+    TextRequest request = CurrentRequest();
+    if (!m_HasRasterized || !(request == m_RasterizedRequest)) {
+        m_Texture = rasterizer->Rasterize(request);
+        m_RasterizedRequest = std::move(request);
+        m_HasRasterized = true;
+    }
+    if (!m_Texture || m_Texture->Width() <= 0 || m_Texture->Height() <= 0)
+        return;
+
+    const float scale = PixelScale();
+    const float width = static_cast<float>(m_Texture->Width()) / scale;
+    const float height = static_cast<float>(m_Texture->Height()) / scale;
+    const Rect rect = GetRectTransform().GetRect();
+    const int column = Column(m_Alignment);
+    const int row = Row(m_Alignment);
+    float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - width) * 0.5f : rect.x + rect.width - width;
+    float y = row == 0 ? rect.y + rect.height - height : row == 1 ? rect.y + (rect.height - height) * 0.5f : rect.y;
+    // Whole screen pixels keep the glyphs sharp.
+    const Vector3 pivot = GetTransform().Position();
+    x = (std::round(pivot.x + x * scale) - pivot.x) / scale;
+    y = (std::round(pivot.y + y * scale) - pivot.y) / scale;
+
+    const Color32 color = GetColor().ToColor32();
+    vertexHelper.AddVert({x, y, 0.0f}, color, {0.0f, 0.0f});
+    vertexHelper.AddVert({x, y + height, 0.0f}, color, {0.0f, 1.0f});
+    vertexHelper.AddVert({x + width, y + height, 0.0f}, color, {1.0f, 1.0f});
+    vertexHelper.AddVert({x + width, y, 0.0f}, color, {1.0f, 0.0f});
+    vertexHelper.AddTriangle(0, 1, 2);
+    vertexHelper.AddTriangle(2, 3, 0);
+}
+
+} // namespace Engine

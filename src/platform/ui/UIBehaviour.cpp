@@ -1,0 +1,10 @@
+#include "platform/ui/UIBehaviour.h"
+
+#include "platform/scene/World.h"
+#include "platform/ui/UiSystem.h"
+
+namespace Engine {
+
+UiSystem& UIBehaviour::System() { return UiSystem::Install(*World::Current()); }
+
+} // namespace Engine

@@ -1,0 +1,403 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/device/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float minX = std::max(a.x, b.x);
+    const float minY = std::max(a.y, b.y);
+    const float maxX = std::min(a.x + a.width, b.x + b.width);
+    const float maxY = std::min(a.y + a.height, b.y + b.height);
+    return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+UIBehaviour* AsLiveUi(const std::unique_ptr<Component>& component) {
+    auto* ui = dynamic_cast<UIBehaviour*>(component.get());
+    return ui && ui->IsActiveAndEnabled() ? ui : nullptr;
+}
+
+template <class T>
+void Prune(std::vector<Handle<T>>& handles) {
+    std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
+}
+
+} // namespace
+
+UiSystem::UiSystem(World& world) : m_World(world) {}
+
+UiSystem::~UiSystem() = default;
+
+UiSystem& UiSystem::Install(World& world) {
+    if (UiSystem* existing = world.Service<UiSystem>())
+        return *existing;
+    UiSystem& system = world.Provide(std::make_unique<UiSystem>(world));
+    world.AddSystem(system);
+    return system;
+}
+
+UiSystem* UiSystem::Find(const World& world) { return world.Service<UiSystem>(); }
+
+void UiSystem::Register(UIBehaviour& component) {
+    if (component.UiKind() == UIBehaviour::Kind::Canvas) {
+        auto* canvas = static_cast<Canvas*>(&component);
+        if (std::find(m_Canvases.begin(), m_Canvases.end(), canvas) == m_Canvases.end())
+            m_Canvases.emplace_back(canvas);
+    } else if (component.UiKind() == UIBehaviour::Kind::LayoutGroup ||
+               component.UiKind() == UIBehaviour::Kind::ContentSizeFitter) {
+        if (std::find(m_LayoutControllers.begin(), m_LayoutControllers.end(), &component) == m_LayoutControllers.end())
+            m_LayoutControllers.emplace_back(&component);
+        m_LayoutDirty = true;
+    }
+}
+
+void UiSystem::Unregister(UIBehaviour& component) {
+    if (component.UiKind() == UIBehaviour::Kind::Canvas)
+        std::erase(m_Canvases, Handle<Canvas>(static_cast<Canvas*>(&component)));
+    else
+        std::erase(m_LayoutControllers, Handle<UIBehaviour>(&component));
+    m_LayoutDirty = true;
+    m_RedrawPending = true;
+}
+
+void UiSystem::RunPhase(FramePhase phase) {
+    if (phase == FramePhase::Layout)
+        RunLayout();
+    else if (phase == FramePhase::Meshes)
+        RunMeshes();
+}
+
+bool UiSystem::NeedsFrame() const { return m_GraphicsDirty || m_LayoutDirty || m_RedrawPending; }
+
+void UiSystem::ForceUpdateCanvases() {
+    RunLayout();
+    RunMeshes();
+}
+
+void UiSystem::SortedRootCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (const auto& handle : m_Canvases)
+        if (Canvas* canvas = handle.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+            out.push_back(canvas);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    SortedRootCanvases(roots);
+    return roots;
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+namespace {
+
+void CalculateInputs(Transform& node, int axis) {
+    GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        CalculateInputs(*node.GetChild(i), axis);
+    for (const auto& component : object.Components()) {
+        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        if (!element)
+            continue;
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+            behaviour && !behaviour->IsActiveAndEnabled())
+            continue;
+        if (axis == 0)
+            element->CalculateLayoutInputHorizontal();
+        else
+            element->CalculateLayoutInputVertical();
+    }
+}
+
+void ControlLayout(Transform& node, int axis) {
+    GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    // Self controllers first (the fitter sizes the rect), then the group arranges the children.
+    for (const auto& component : object.Components())
+        if (UIBehaviour* ui = AsLiveUi(component); ui && ui->UiKind() == UIBehaviour::Kind::ContentSizeFitter) {
+            auto& fitter = static_cast<ContentSizeFitter&>(*ui);
+            axis == 0 ? fitter.SetLayoutHorizontal() : fitter.SetLayoutVertical();
+        }
+    for (const auto& component : object.Components())
+        if (UIBehaviour* ui = AsLiveUi(component); ui && ui->UiKind() == UIBehaviour::Kind::LayoutGroup) {
+            auto& group = static_cast<LayoutGroup&>(*ui);
+            axis == 0 ? group.SetLayoutHorizontal() : group.SetLayoutVertical();
+        }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        ControlLayout(*node.GetChild(i), axis);
+}
+
+} // namespace
+
+void UiSystem::FitRootCanvas(Canvas& canvas) {
+    const Screen* screen = m_World.Service<Screen>();
+    const Vector2 screenSize = screen ? Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}
+                                      : Vector2{1080.0f, 1920.0f};
+    float scale = 1.0f;
+    for (const auto& component : canvas.GetGameObject().Components())
+        if (UIBehaviour* ui = AsLiveUi(component); ui && ui->UiKind() == UIBehaviour::Kind::CanvasScaler)
+            scale = static_cast<CanvasScaler&>(*ui).ComputeScale(screenSize);
+    if (!(scale > 0.0f) || !std::isfinite(scale))
+        scale = 1.0f;
+
+    RectTransform* rect = canvas.GetGameObject().GetRectTransform();
+    if (!rect)
+        return;
+    bool changed = false;
+    const auto set = [&](auto current, auto wanted, auto apply) {
+        if (!(current == wanted)) {
+            apply(wanted);
+            changed = true;
+        }
+    };
+    set(rect->AnchorMin(), Vector2{}, [&](Vector2 v) { rect->SetAnchorMin(v); });
+    set(rect->AnchorMax(), Vector2{}, [&](Vector2 v) { rect->SetAnchorMax(v); });
+    set(rect->Pivot(), Vector2{}, [&](Vector2 v) { rect->SetPivot(v); });
+    set(rect->SizeDelta(), Vector2{screenSize.x / scale, screenSize.y / scale}, [&](Vector2 v) { rect->SetSizeDelta(v); });
+    set(rect->LocalScale(), Vector3{scale, scale, 1.0f}, [&](Vector3 v) { rect->SetLocalScale(v); });
+    const Vector3 position = rect->Position();
+    if (position.x != 0.0f || position.y != 0.0f) {
+        rect->SetPosition({0.0f, 0.0f, position.z});
+        changed = true;
+    }
+    if (changed)
+        m_LayoutDirty = true;
+}
+
+bool UiSystem::LayoutSettled() {
+    Prune(m_LayoutControllers);
+    for (const auto& handle : m_LayoutControllers) {
+        UIBehaviour* controller = handle.Get();
+        if (!controller->IsActiveAndEnabled())
+            continue;
+        if (controller->UiKind() == UIBehaviour::Kind::LayoutGroup) {
+            if (!static_cast<LayoutGroup*>(controller)->Settled())
+                return false;
+        } else if (!static_cast<ContentSizeFitter*>(controller)->Settled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UiSystem::RunLayout() {
+    Prune(m_Canvases);
+    SortedRootCanvases(m_RootScratch);
+    for (Canvas* canvas : m_RootScratch)
+        FitRootCanvas(*canvas);
+    if (!m_LayoutDirty && LayoutSettled())
+        return;
+    m_LayoutDirty = false;
+    ++m_Stats.layoutPasses;
+    for (int axis = 0; axis < 2; ++axis)
+        for (Canvas* canvas : m_RootScratch) {
+            CalculateInputs(canvas->GetTransform(), axis);
+            ControlLayout(canvas->GetTransform(), axis);
+        }
+    Prune(m_LayoutControllers);
+    for (const auto& handle : m_LayoutControllers) {
+        UIBehaviour* controller = handle.Get();
+        if (controller->UiKind() == UIBehaviour::Kind::LayoutGroup)
+            static_cast<LayoutGroup*>(controller)->Remember();
+        else
+            static_cast<ContentSizeFitter*>(controller)->Remember();
+    }
+    m_RedrawPending = true;
+}
+
+// ---- Meshes and drawing -------------------------------------------------------------------------
+
+namespace detail {
+
+struct UiPlacement {
+    Vector3 position;
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    Vector2 size;
+    Vector2 pivot;
+    bool isRect = false;
+
+    Rect WorldRect() const {
+        return {position.x - pivot.x * size.x * scale.x, position.y - pivot.y * size.y * scale.y, size.x * scale.x,
+                size.y * scale.y};
+    }
+};
+
+} // namespace detail
+
+namespace {
+
+using Placement = detail::UiPlacement;
+
+// The same arithmetic as RectTransform (see its header), top-down, one step per node.
+Placement Place(const Transform& node, const Placement& parent) {
+    Placement placed;
+    Vector3 local;
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
+        const Vector2 parentSize = parent.isRect ? parent.size : Vector2{};
+        placed.size = Vector2::Scale(rect->AnchorMax() - rect->AnchorMin(), parentSize) + rect->SizeDelta();
+        placed.pivot = rect->Pivot();
+        placed.isRect = true;
+        Vector2 position = rect->AnchoredPosition();
+        if (parent.isRect)
+            position += Vector2::Scale(-parent.pivot, parentSize) +
+                        Vector2::Scale(Vector2::Lerp(rect->AnchorMin(), rect->AnchorMax(), rect->Pivot()), parentSize);
+        local = {position.x, position.y, 0.0f};
+    } else {
+        local = node.LocalPosition();
+    }
+    placed.position = parent.position + Vector3::Scale(parent.scale, local);
+    placed.scale = Vector3::Scale(parent.scale, node.LocalScale());
+    return placed;
+}
+
+// The placement of a walk's starting node's parent, computed the slow way once per walk.
+Placement PlacementOfParent(const Transform& node) {
+    Placement placed;
+    const Transform* parent = node.Parent();
+    if (!parent)
+        return placed;
+    placed.position = parent->Position();
+    placed.scale = parent->LossyScale();
+    if (const auto* rect = dynamic_cast<const RectTransform*>(parent)) {
+        placed.size = rect->GetRect().Size();
+        placed.pivot = rect->Pivot();
+        placed.isRect = true;
+    }
+    return placed;
+}
+
+} // namespace
+
+void UiSystem::RebuildWalk(Transform& node, const Placement& parent) {
+    GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    const Placement placed = Place(node, parent);
+    for (const auto& component : object.Components()) {
+        UIBehaviour* ui = AsLiveUi(component);
+        if (!ui || ui->UiKind() != UIBehaviour::Kind::Graphic)
+            continue;
+        auto& graphic = static_cast<Graphic&>(*ui);
+        const Rect worldRect = placed.WorldRect();
+        if (graphic.NeedsRebuild(worldRect, placed.scale.XY())) {
+            graphic.RebuildAt(worldRect, placed.position, placed.scale, m_Helper);
+            ++m_Stats.meshRebuilds;
+        } else {
+            graphic.m_MaterialDirty = false;
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        RebuildWalk(*node.GetChild(i), placed);
+}
+
+void UiSystem::RunMeshes() {
+    ++m_Stats.meshPhases;
+    Prune(m_Canvases);
+    SortedRootCanvases(m_RootScratch);
+    for (Canvas* canvas : m_RootScratch) {
+        const Placement parent = PlacementOfParent(canvas->GetTransform());
+        RebuildWalk(canvas->GetTransform(), parent);
+    }
+    m_GraphicsDirty = false;
+    m_RedrawPending = false;
+}
+
+void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha, std::optional<Rect> clip,
+                           std::vector<DrawCommand>& out) const {
+    GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    const Placement placed = Place(node, parent);
+    bool hasGraphic = false;
+    for (const auto& component : object.Components()) {
+        UIBehaviour* ui = AsLiveUi(component);
+        if (!ui)
+            continue;
+        switch (ui->UiKind()) {
+        case UIBehaviour::Kind::CanvasGroup: {
+            const auto& group = static_cast<const CanvasGroup&>(*ui);
+            alpha = group.IgnoreParentGroups() ? group.Alpha() : alpha * group.Alpha();
+            break;
+        }
+        case UIBehaviour::Kind::RectMask2D: {
+            const Rect rect = placed.WorldRect();
+            clip = clip ? Intersect(*clip, rect) : rect;
+            break;
+        }
+        case UIBehaviour::Kind::Graphic:
+            hasGraphic = true;
+            break;
+        default:
+            break;
+        }
+    }
+    // Masks only ever shrink the clip: an empty one hides the whole subtree.
+    if (clip && (clip->width <= 0.0f || clip->height <= 0.0f))
+        return;
+    if (hasGraphic && alpha > 0.0f)
+        for (const auto& component : object.Components()) {
+            UIBehaviour* ui = AsLiveUi(component);
+            if (!ui || ui->UiKind() != UIBehaviour::Kind::Graphic)
+                continue;
+            const auto& graphic = static_cast<const Graphic&>(*ui);
+            if (graphic.m_WorldIndices.empty() || graphic.m_WorldVertices.empty())
+                continue;
+            if (clip && !Overlaps(graphic.m_MeshBounds, *clip))
+                continue;
+            DrawCommand command;
+            command.vertices = &graphic.m_WorldVertices;
+            command.indices = &graphic.m_WorldIndices;
+            command.texture = graphic.MainTexture();
+            if (!command.texture)
+                command.texture = Texture2D::White();
+            const Color& tint = graphic.RendererColor();
+            command.tint = {tint.r, tint.g, tint.b, tint.a * alpha};
+            command.clip = clip;
+            command.meshVersion = graphic.m_MeshVersion;
+            out.push_back(std::move(command));
+        }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        CollectWalk(*node.GetChild(i), placed, alpha, clip, out);
+}
+
+void UiSystem::CollectDrawCommands(std::vector<DrawCommand>& out) const {
+    out.clear();
+    SortedRootCanvases(m_RootScratch);
+    for (Canvas* canvas : m_RootScratch) {
+        const Placement parent = PlacementOfParent(canvas->GetTransform());
+        CollectWalk(canvas->GetTransform(), parent,
+                    1.0f, std::nullopt, out);
+    }
+}
+
+std::vector<DrawCommand> UiSystem::CollectDrawCommands() const {
+    std::vector<DrawCommand> commands;
+    CollectDrawCommands(commands);
+    return commands;
+}
+
+} // namespace Engine
