@@ -14,7 +14,7 @@ class GraphicRaycaster;
 struct RaycastResult {
     Handle<Graphic> graphic;
     Handle<GameObject> gameObject;
-    Handle<GraphicRaycaster> module;
+    Handle<const GraphicRaycaster> module;
     Vector2 screenPosition;
     // Draw position within its canvas: higher is drawn later, in front.
     int depth = 0;

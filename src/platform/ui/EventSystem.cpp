@@ -1,0 +1,235 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/device/Input.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/IScrollHandler.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+// A handler counts only while it could run: a behaviour must be enabled on an active object.
+template <class Handler>
+std::vector<Handler*> LiveHandlers(const GameObject& object) {
+    std::vector<Handler*> live;
+    if (!object.ActiveInHierarchy())
+        return live;
+    for (Handler* handler : object.GetComponents<Handler>()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(handler);
+        if (!behaviour || behaviour->IsActiveAndEnabled())
+            live.push_back(handler);
+    }
+    return live;
+}
+
+template <class Handler>
+GameObject* NearestHandler(GameObject* start) {
+    for (Transform* node = start ? &start->GetTransform() : nullptr; node; node = node->Parent())
+        if (!LiveHandlers<Handler>(node->GetGameObject()).empty())
+            return &node->GetGameObject();
+    return nullptr;
+}
+
+// Calls every live handler on the object; one handler may switch off the next, so liveness is
+// asked again before each call.
+template <class Handler>
+void Execute(const Handle<GameObject>& target, void (Handler::*method)(const PointerEventData&),
+             const PointerEventData& eventData) {
+    if (!target)
+        return;
+    for (Handler* handler : LiveHandlers<Handler>(*target)) {
+        const auto live = LiveHandlers<Handler>(*target);
+        if (std::find(live.begin(), live.end(), handler) != live.end())
+            (handler->*method)(eventData);
+    }
+}
+
+} // namespace
+
+EventSystem::~EventSystem() {
+    Register(false);
+}
+
+void EventSystem::OnEnable() {
+    Register(true);
+}
+
+void EventSystem::OnDisable() {
+    Register(false);
+    m_Pointers.clear();
+}
+
+void EventSystem::Register(bool registered) {
+    World* world = World::Current();
+    if (registered == m_Registered || !world)
+        return;
+    if (registered)
+        world->AddSystem(*this);
+    else
+        world->RemoveSystem(*this);
+    m_Registered = registered;
+}
+
+void EventSystem::RunPhase(FramePhase phase) {
+    if (phase != FramePhase::Input)
+        return;
+    for (const PointerEvent& event : Input::Current().TakeEvents()) {
+        // A handler may switch the event system off; the rest of the queue is then dropped.
+        if (!IsActiveAndEnabled())
+            return;
+        Deliver(event);
+    }
+}
+
+bool EventSystem::NeedsFrame() const {
+    return Input::Current().HasPendingEvents() ||
+           std::any_of(m_Pointers.begin(), m_Pointers.end(),
+                       [](const auto& entry) { return entry.second.down; });
+}
+
+void EventSystem::Deliver(const PointerEvent& event) {
+    PointerState& pointer = Pointer(event.pointerId);
+    switch (event.type) {
+    case PointerEvent::Type::Down:
+        Press(pointer, event.position);
+        break;
+    case PointerEvent::Type::Move:
+        Move(pointer, event.position);
+        break;
+    case PointerEvent::Type::Up:
+        Release(pointer, event.position);
+        break;
+    case PointerEvent::Type::Wheel:
+        Scroll(pointer, event.wheel);
+        break;
+    }
+}
+
+EventSystem::PointerState& EventSystem::Pointer(int pointerId) {
+    const auto [entry, added] = m_Pointers.try_emplace(pointerId);
+    if (added) {
+        entry->second.data.pointerId = pointerId;
+        entry->second.data.position = Input::mousePosition();
+    }
+    return entry->second;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    std::vector<GraphicRaycaster*> raycasters = World::Current()->FindObjectsOfType<GraphicRaycaster>();
+    // Canvases of a higher sorting order draw over the others; among equals, the later one does.
+    std::reverse(raycasters.begin(), raycasters.end());
+    std::stable_sort(
+        raycasters.begin(), raycasters.end(),
+        [](const GraphicRaycaster* a, const GraphicRaycaster* b) { return a->SortOrder() > b->SortOrder(); });
+    std::vector<RaycastResult> results;
+    for (const GraphicRaycaster* raycaster : raycasters) {
+        const auto hits = raycaster->Raycast(screenPoint);
+        results.insert(results.end(), hits.begin(), hits.end());
+    }
+    return results;
+}
+
+RaycastResult EventSystem::FrontMost(Vector2 screenPoint) const {
+    const auto results = RaycastAll(screenPoint);
+    return results.empty() ? RaycastResult{} : results.front();
+}
+
+float EventSystem::DragThresholdAt(const RaycastResult& hit) const {
+    const Canvas* canvas = hit.module ? hit.module->GetComponent<Canvas>() : nullptr;
+    return m_PixelDragThreshold * (canvas ? canvas->ScaleFactor() : 1.0f);
+}
+
+void EventSystem::Press(PointerState& pointer, Vector2 position) {
+    // A second press without a release in between ends the first one where it is.
+    if (pointer.down)
+        Release(pointer, pointer.data.position);
+    PointerEventData& data = pointer.data;
+    data.delta = position - data.position;
+    data.position = position;
+    data.pressPosition = position;
+    data.pointerCurrentRaycast = FrontMost(position);
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
+    data.pointerPress = NearestHandler<IPointerDownHandler>(hit);
+    data.pointerClick = NearestHandler<IPointerClickHandler>(hit);
+    data.pointerDrag = NearestHandler<IDragHandler>(hit);
+    data.eligibleForClick = true;
+    data.dragging = false;
+    pointer.down = true;
+    pointer.dragThreshold = DragThresholdAt(data.pointerCurrentRaycast);
+    Execute(data.pointerPress, &IPointerDownHandler::OnPointerDown, data);
+}
+
+void EventSystem::Move(PointerState& pointer, Vector2 position) {
+    PointerEventData& data = pointer.data;
+    data.delta = position - data.position;
+    data.position = position;
+    if (!pointer.down)
+        return;
+    data.pointerCurrentRaycast = FrontMost(position);
+    if (!data.pointerDrag)
+        return;
+    if (!data.dragging) {
+        if ((position - data.pressPosition).Magnitude() < pointer.dragThreshold)
+            return;
+        BeginDrag(pointer);
+    } else if (data.delta == Vector2{}) {
+        return;
+    }
+    Execute(data.pointerDrag, &IDragHandler::OnDrag, data);
+}
+
+void EventSystem::BeginDrag(PointerState& pointer) {
+    PointerEventData& data = pointer.data;
+    data.dragging = true;
+    data.eligibleForClick = false;
+    if (data.pointerPress && data.pointerPress != data.pointerDrag) {
+        Execute(data.pointerPress, &IPointerUpHandler::OnPointerUp, data);
+        data.pointerPress = nullptr;
+    }
+    Execute(data.pointerDrag, &IBeginDragHandler::OnBeginDrag, data);
+}
+
+void EventSystem::Release(PointerState& pointer, Vector2 position) {
+    // The release point counts as a move first, so a drag ends where the pointer was let go.
+    if (position != pointer.data.position)
+        Move(pointer, position);
+    if (!pointer.down)
+        return;
+    PointerEventData& data = pointer.data;
+    data.pointerCurrentRaycast = FrontMost(position);
+    Execute(data.pointerPress, &IPointerUpHandler::OnPointerUp, data);
+    const GameObject* clickUnder =
+        NearestHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get());
+    if (data.eligibleForClick && data.pointerClick && data.pointerClick == clickUnder)
+        Execute(data.pointerClick, &IPointerClickHandler::OnPointerClick, data);
+    if (data.dragging)
+        Execute(data.pointerDrag, &IEndDragHandler::OnEndDrag, data);
+    data.pointerPress = nullptr;
+    data.pointerClick = nullptr;
+    data.pointerDrag = nullptr;
+    data.eligibleForClick = false;
+    data.dragging = false;
+    pointer.down = false;
+}
+
+void EventSystem::Scroll(PointerState& pointer, Vector2 wheel) {
+    PointerEventData& data = pointer.data;
+    data.scrollDelta = wheel;
+    data.pointerCurrentRaycast = FrontMost(data.position);
+    Execute(Handle<GameObject>(NearestHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get())),
+            &IScrollHandler::OnScroll, data);
+    data.scrollDelta = {};
+}
+
+} // namespace Engine

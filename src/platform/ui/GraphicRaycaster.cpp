@@ -1,0 +1,30 @@
+#include "platform/ui/GraphicRaycaster.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+namespace Engine {
+
+std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) const {
+    std::vector<RaycastResult> results;
+    const Canvas* canvas = GetComponent<Canvas>();
+    if (!IsActiveAndEnabled() || !canvas || !canvas->IsActiveAndEnabled())
+        return results;
+    const std::vector<Graphic*> graphics = canvas->GraphicsInDrawOrder();
+    for (std::size_t depth = graphics.size(); depth-- > 0;) {
+        Graphic& graphic = *graphics[depth];
+        if (graphic.RaycastTarget() && graphic.ContainsScreenPoint(screenPoint) &&
+            graphic.Raycast(screenPoint))
+            results.push_back(
+                {&graphic, &graphic.GetGameObject(), this, screenPoint, static_cast<int>(depth)});
+    }
+    return results;
+}
+
+int GraphicRaycaster::SortOrder() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    return root ? root->SortingOrder() : 0;
+}
+
+} // namespace Engine

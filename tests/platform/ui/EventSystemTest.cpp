@@ -1,0 +1,234 @@
+#include "PointerScene.h"
+#include "platform/device/Screen.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Rect;
+using Engine::Vector2;
+using testing::ElementsAre;
+using Type = Engine::PointerEvent::Type;
+
+class EventRouting : public Testing::PointerScene {
+protected:
+    // card > row > icon, nested boxes at the same place; the icon is what the pointer hits.
+    EventRouting()
+        : card(Box("card", {100, 100, 400, 400})), row(Box("row", {100, 100, 400, 400}, &card)),
+          icon(Box("icon", {100, 100, 400, 400}, &row)) {}
+
+    GameObject& card;
+    GameObject& row;
+    GameObject& icon;
+};
+
+TEST_F(EventRouting, EachEventGoesToTheNearestAncestorOrSelfThatHandlesIt) {
+    card.AddComponent<Testing::ClickRecorder>(pointerLog);
+    card.AddComponent<Testing::PressRecorder>(pointerLog);
+    row.AddComponent<Testing::PressRecorder>(pointerLog);
+    Tap({200, 200});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("row.Down", "row.Up", "card.Click"));
+}
+
+TEST_F(EventRouting, DisabledAndInactiveHandlersArePassedOver) {
+    card.AddComponent<Testing::ClickRecorder>(pointerLog);
+    row.AddComponent<Testing::ClickRecorder>(pointerLog).SetEnabled(false);
+    Tap({200, 200});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("card.Click"));
+
+    card.SetActive(false);
+    Tap({200, 200});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("card.Click"));
+}
+
+TEST_F(EventRouting, APointerOverNothingReachesNoHandler) {
+    card.AddComponent<Testing::PressRecorder>(pointerLog);
+    card.AddComponent<Testing::ClickRecorder>(pointerLog);
+    Tap({600, 600});
+    EXPECT_TRUE(pointerLog.entries.empty());
+}
+
+TEST_F(EventRouting, ClickNeedsTheReleaseOverTheSameClickHandler) {
+    GameObject& other = Box("other", {600, 100, 100, 100});
+    card.AddComponent<Testing::ClickRecorder>(pointerLog);
+    other.AddComponent<Testing::ClickRecorder>(pointerLog);
+    // No drag handler anywhere: moving far away and back is still a tap of the card.
+    Send(Type::Down, {200, 200});
+    Send(Type::Move, {650, 150});
+    Send(Type::Up, {650, 150});
+    Send(Type::Down, {200, 200});
+    Send(Type::Move, {650, 150});
+    Send(Type::Up, {300, 300});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("card.Click"));
+}
+
+TEST_F(EventRouting, DragBeginsAtTheThresholdWithItsFirstStepInTheSameFrame) {
+    struct Case {
+        Vector2 to;
+        bool drags;
+    };
+    for (const Case& c : {Case{{209, 200}, false}, Case{{200, 190}, true}, Case{{206, 208}, true}}) {
+        pointerLog.entries.clear();
+        GameObject& target = Box("target", {100, 100, 400, 400});
+        target.AddComponent<Testing::DragRecorder>(pointerLog);
+        target.AddComponent<Testing::ClickRecorder>(pointerLog);
+        Send(Type::Down, {200, 200});
+        Send(Type::Move, c.to);
+        Send(Type::Up, c.to);
+        SCOPED_TRACE(testing::Message() << "moved to " << c.to.x << ", " << c.to.y);
+        if (c.drags) {
+            EXPECT_THAT(pointerLog.Calls(), ElementsAre("target.BeginDrag", "target.Drag", "target.EndDrag"));
+            EXPECT_EQ(pointerLog.entries[0].frame, pointerLog.entries[1].frame);
+            EXPECT_TRUE(pointerLog.entries[1].data.dragging);
+            EXPECT_EQ(pointerLog.entries[1].data.pressPosition, (Vector2{200, 200}));
+            EXPECT_EQ(pointerLog.entries[1].data.position, c.to);
+        } else {
+            EXPECT_THAT(pointerLog.Calls(), ElementsAre("target.Click"));
+        }
+        target.SetActive(false);
+    }
+}
+
+TEST_F(EventRouting, DragThresholdGrowsWithTheCanvasScale) {
+    canvasObject->AddComponent<Engine::CanvasScaler>();
+    Engine::Screen::Current().SetSize(2160, 3840);
+    Frames(1);
+    ASSERT_FLOAT_EQ(canvas->ScaleFactor(), 2.0f);
+    GameObject& target = Box("target", {100, 100, 800, 800});
+    target.AddComponent<Testing::DragRecorder>(pointerLog);
+    Send(Type::Down, {400, 400});
+    Send(Type::Move, {415, 400});
+    EXPECT_TRUE(pointerLog.entries.empty()) << "15 px is below 10 px at scale 2";
+    Send(Type::Move, {420, 400});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("target.BeginDrag", "target.Drag"));
+}
+
+TEST_F(EventRouting, ReleaseSendsUpThenClickThenEndDrag) {
+    icon.AddComponent<Testing::PressRecorder>(pointerLog);
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    icon.AddComponent<Testing::DragRecorder>(pointerLog);
+    Tap({200, 200});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Down", "icon.Up", "icon.Click"));
+
+    pointerLog.entries.clear();
+    Send(Type::Down, {200, 200});
+    Send(Type::Move, {200, 260});
+    Send(Type::Move, {200, 260});
+    Send(Type::Move, {200, 300});
+    Send(Type::Up, {200, 300});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Down", "icon.BeginDrag", "icon.Drag", "icon.Drag",
+                                                "icon.Up", "icon.EndDrag"))
+        << "the drag cancels the click; a move that goes nowhere is no drag step";
+    EXPECT_EQ(pointerLog.entries.back().data.position, (Vector2{200, 300}));
+}
+
+TEST_F(EventRouting, AReleaseAwayFromTheLastMoveDragsThereFirst) {
+    icon.AddComponent<Testing::DragRecorder>(pointerLog);
+    Send(Type::Down, {200, 200});
+    Send(Type::Move, {200, 250});
+    Send(Type::Up, {200, 320});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.BeginDrag", "icon.Drag", "icon.Drag", "icon.EndDrag"));
+    EXPECT_EQ(pointerLog.entries[2].data.position, (Vector2{200, 320}));
+    EXPECT_EQ(pointerLog.entries[2].data.delta, (Vector2{0, 70}));
+}
+
+TEST_F(EventRouting, APressHeldByAnotherObjectThanTheDragLetsGoWhenTheDragBegins) {
+    // A button inside a scroll view: the button takes the press, the view takes the drag.
+    card.AddComponent<Testing::DragRecorder>(pointerLog);
+    icon.AddComponent<Testing::PressRecorder>(pointerLog);
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    Send(Type::Down, {200, 200});
+    Send(Type::Move, {200, 240});
+    Send(Type::Up, {200, 240});
+    EXPECT_THAT(pointerLog.Calls(),
+                ElementsAre("icon.Down", "icon.Up", "card.BeginDrag", "card.Drag", "card.EndDrag"));
+}
+
+TEST_F(EventRouting, ACoveredHandlerDoesNotReact) {
+    icon.AddComponent<Testing::PressRecorder>(pointerLog);
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    GameObject& cover = Box("cover", {0, 0, 1080, 1920});
+    Tap({200, 200});
+    EXPECT_TRUE(pointerLog.entries.empty()) << "the cover is in front and hit first";
+
+    cover.GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    Tap({200, 200});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Down", "icon.Up", "icon.Click"));
+}
+
+TEST_F(EventRouting, ACanvasGroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    GameObject& overlay = Box("overlay", {0, 0, 1080, 1920});
+    Box("panel", {0, 0, 1080, 1920}, &overlay);
+    overlay.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
+    Tap({200, 200});
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Click"));
+}
+
+TEST_F(EventRouting, WheelGoesToTheNearestScrollHandlerUnderThePointer) {
+    card.AddComponent<Testing::ScrollRecorder>(pointerLog);
+    icon.AddComponent<Testing::PressRecorder>(pointerLog);
+    Send(Type::Move, {200, 200});
+    Send(Type::Wheel, {}, {0, 2});
+    Send(Type::Move, {700, 700});
+    Send(Type::Wheel, {}, {0, -1});
+    ASSERT_THAT(pointerLog.Calls(), ElementsAre("card.Scroll"));
+    EXPECT_EQ(pointerLog.entries[0].data.scrollDelta, (Vector2{0, 2}));
+    EXPECT_EQ(pointerLog.entries[0].data.position, (Vector2{200, 200}));
+}
+
+TEST_F(EventRouting, EventDataCarriesTheRaycastAndThePressedObjects) {
+    card.AddComponent<Testing::DragRecorder>(pointerLog);
+    icon.AddComponent<Testing::PressRecorder>(pointerLog);
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    Send(Type::Down, {200, 200});
+    const Engine::PointerEventData& down = pointerLog.entries.at(0).data;
+    EXPECT_EQ(down.pointerCurrentRaycast.gameObject, &icon);
+    EXPECT_EQ(down.pointerCurrentRaycast.graphic, icon.GetComponent<Engine::Graphic>());
+    EXPECT_EQ(down.pointerCurrentRaycast.screenPosition, (Vector2{200, 200}));
+    EXPECT_EQ(down.pointerPress, &icon);
+    EXPECT_EQ(down.pointerClick, &icon);
+    EXPECT_EQ(down.pointerDrag, &card);
+    EXPECT_TRUE(down.eligibleForClick);
+    EXPECT_FALSE(down.dragging);
+}
+
+TEST_F(EventRouting, NeedsFrameWhileEventsWaitOrAPressIsHeld) {
+    icon.AddComponent<Testing::DragRecorder>(pointerLog);
+    EXPECT_FALSE(eventSystem->NeedsFrame());
+    Push(Type::Down, {200, 200});
+    EXPECT_TRUE(eventSystem->NeedsFrame());
+    EXPECT_TRUE(world.NeedsFrame());
+    Frames(1);
+    EXPECT_TRUE(eventSystem->NeedsFrame()) << "pressed";
+    Send(Type::Move, {200, 300});
+    EXPECT_TRUE(eventSystem->NeedsFrame()) << "dragging";
+    Send(Type::Up, {200, 300});
+    EXPECT_FALSE(eventSystem->NeedsFrame());
+}
+
+TEST_F(EventRouting, ADisabledEventSystemLeavesTheEventsQueued) {
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    eventSystem->SetEnabled(false);
+    Tap({200, 200});
+    EXPECT_TRUE(pointerLog.entries.empty());
+    EXPECT_TRUE(Engine::Input::Current().HasPendingEvents());
+
+    eventSystem->SetEnabled(true);
+    Frames(1);
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Click"));
+}
+
+TEST_F(EventRouting, ADestroyedEventSystemLeavesTheFrameLoop) {
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    world.Destroy(eventSystem->GetGameObject());
+    Frames(1);
+    Tap({200, 200});
+    EXPECT_TRUE(pointerLog.entries.empty());
+    EXPECT_TRUE(Engine::Input::Current().HasPendingEvents());
+}
+
+} // namespace
