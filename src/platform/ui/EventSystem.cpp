@@ -64,8 +64,14 @@ void EventSystem::OnEnable() {
     Register(true);
 }
 
+// Presses and drags in progress end where they are, without a click, so that no control stays
+// pressed and no drag waits for a release that will never be delivered.
 void EventSystem::OnDisable() {
     Register(false);
+    for (auto& [id, pointer] : m_Pointers) {
+        pointer.data.eligibleForClick = false;
+        Release(pointer, pointer.data.position);
+    }
     m_Pointers.clear();
 }
 

@@ -222,6 +222,24 @@ TEST_F(EventRouting, ADisabledEventSystemLeavesTheEventsQueued) {
     EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Click"));
 }
 
+TEST_F(EventRouting, SwitchingTheEventSystemOffEndsPressesAndDragsWithoutAClick) {
+    card.AddComponent<Testing::DragRecorder>(pointerLog);
+    icon.AddComponent<Testing::PressRecorder>(pointerLog);
+    icon.AddComponent<Testing::ClickRecorder>(pointerLog);
+    Send(Type::Down, {200, 200});
+    eventSystem->SetEnabled(false);
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Down", "icon.Up"));
+
+    pointerLog.entries.clear();
+    eventSystem->SetEnabled(true);
+    Send(Type::Down, {200, 200});
+    Send(Type::Move, {200, 300});
+    eventSystem->SetEnabled(false);
+    EXPECT_THAT(pointerLog.Calls(),
+                ElementsAre("icon.Down", "icon.Up", "card.BeginDrag", "card.Drag", "card.EndDrag"));
+    EXPECT_FALSE(eventSystem->NeedsFrame());
+}
+
 TEST_F(EventRouting, ADestroyedEventSystemLeavesTheFrameLoop) {
     icon.AddComponent<Testing::ClickRecorder>(pointerLog);
     world.Destroy(eventSystem->GetGameObject());
