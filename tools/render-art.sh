@@ -9,5 +9,10 @@ command -v rsvg-convert >/dev/null 2>&1 || { echo "render-art: rsvg-convert is m
 for svg in "$src"/*.svg; do
     name=$(basename "$svg" .svg)
     rsvg-convert --format=png --output="$out/$name.png" "$svg"
+    # An opaque picture comes out as RGB; every picture is stored as RGBA so that all of them
+    # decode through the same path.
+    if command -v convert >/dev/null 2>&1; then
+        convert "$out/$name.png" "PNG32:$out/$name.png"
+    fi
     echo "rendered $name.png"
 done
