@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// Keeps SDL, SDL_ttf and SDL_image initialised for its lifetime. Headless runs ask for no
-// subsystem at all: the software renderer and the font and picture code need no display.
+// Keeps SDL initialised for its lifetime. Headless runs ask for no subsystem at all: the software
+// renderer needs no display. SDL_image starts its decoders itself on first use, and fonts hold
+// their own TtfSession, since both may outlive the app as world services.
 class SdlLibrary {
 public:
     explicit SdlLibrary(std::uint32_t subsystems = 0);
@@ -18,8 +19,6 @@ public:
 
 private:
     bool m_Ready = false;
-    bool m_TtfReady = false;
-    bool m_ImageReady = false;
 };
 
 } // namespace Engine

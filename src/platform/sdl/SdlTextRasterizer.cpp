@@ -76,7 +76,7 @@ std::vector<Color32> SpacedPixels(const Texture2D& rendered, TTF_Font& font, int
 } // namespace
 
 TTF_Font* SdlTextRasterizer::Font(bool bold, int pixelSize) {
-    if (pixelSize <= 0)
+    if (pixelSize <= 0 || !m_Session.Ready())
         return nullptr;
     auto& font = m_Fonts[{bold, pixelSize}];
     if (!font) {

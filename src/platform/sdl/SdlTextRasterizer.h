@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TtfSession.h"
 #include "platform/ui/TextRasterizer.h"
 
 #include <filesystem>
@@ -17,7 +18,8 @@ struct FontFiles {
 };
 
 // Text through SDL_ttf (FreeType shaping, UTF-8). Fonts are opened on first use and kept per
-// weight and pixel size. Empty text, or a font that cannot be opened, gives no texture.
+// weight and pixel size; the rasterizer keeps SDL_ttf started for as long as it lives. Empty text, or a font
+// that cannot be opened, gives no texture.
 class SdlTextRasterizer final : public TextRasterizer {
 public:
     explicit SdlTextRasterizer(FontFiles files = {}) : m_Files(std::move(files)) {}
@@ -33,6 +35,7 @@ private:
     int SpacedHeight(TTF_Font& font, int lineCount, float lineSpacing) const;
 
     FontFiles m_Files;
+    TtfSession m_Session; // declared before the fonts, so it ends after them
     std::map<std::pair<bool, int>, TtfFontPtr> m_Fonts;
 };
 

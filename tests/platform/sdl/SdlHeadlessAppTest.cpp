@@ -70,3 +70,18 @@ TEST_F(SdlHeadlessAppTest, ScreenshotsHaveTheAskedSizeAndShowTheDrawnFrame) {
 }
 
 } // namespace
+
+namespace {
+
+class SdlHeadlessAppLifetimeTest : public Testing::TestWorld {};
+
+TEST_F(SdlHeadlessAppLifetimeTest, FontServicesStayUsableAfterTheAppEnds) {
+    {
+        Engine::SdlHeadlessApp app(world, {64, 64, 60});
+        ASSERT_TRUE(world.Service<Engine::TextRasterizer>()->Rasterize({"antes", 20}));
+    }
+    // The world, and with it the font service, lives on past the app that installed it.
+    EXPECT_TRUE(world.Service<Engine::TextRasterizer>()->Rasterize({"depois", 24}));
+}
+
+} // namespace
