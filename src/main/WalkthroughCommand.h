@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+
+#include <string>
+
+namespace Corvane::Quintara::Runner {
+
+// One line of a walkthrough script, checked and ready to run.
+struct WalkthroughCommand {
+    enum class Kind {
+        Frames,
+        Wait,
+        Tap,
+        Drag,
+        ExpectActive,
+        ExpectInactive,
+        ExpectText,
+        ExpectInteractable,
+        ExpectNotInteractable,
+        ExpectScreen,
+        ExpectLog,
+        ExpectOpened,
+        Screenshot,
+    };
+
+    Kind kind = Kind::Frames;
+    int lineNumber = 0;
+    std::string source; // the line as written, for failure reports
+    std::string path;
+    std::string target;       // drag: the object whose rect the fractions refer to
+    Engine::Vector2 fraction; // drag: 0 0 bottom-left, 1 1 top-right of the target
+    std::string text;         // expected text, log line or address; screenshot name
+    int count = 0;            // frames; screen index
+    double seconds = 0.0;
+
+    friend bool operator==(const WalkthroughCommand&, const WalkthroughCommand&) = default;
+};
+
+} // namespace Corvane::Quintara::Runner

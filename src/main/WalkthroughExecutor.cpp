@@ -1,0 +1,214 @@
+#include "main/WalkthroughExecutor.h"
+
+#include "app/MenuController.h"
+#include "main/ScenePathResolver.h"
+#include "platform/core/CaptureLogSink.h"
+#include "platform/device/Input.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/World.h"
+#include "platform/sdl/SdlHeadlessApp.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace Corvane::Quintara::Runner {
+
+namespace {
+
+using Kind = WalkthroughCommand::Kind;
+using PointerType = Engine::PointerEvent::Type;
+
+constexpr int DragSteps = 5;
+// Waits end on the first frame at or past their time; a hair of slack absorbs float steps.
+constexpr double TimeSlack = 1e-9;
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string NoObject(const std::string& path) {
+    return "no object at " + path;
+}
+
+} // namespace
+
+WalkthroughExecutor::WalkthroughExecutor(Engine::World& world, Engine::SdlHeadlessApp& app,
+                                         const Engine::CaptureLogSink& log,
+                                         std::filesystem::path screenshotDirectory)
+    : m_World(world), m_App(app), m_Log(log), m_ScreenshotDirectory(std::move(screenshotDirectory)) {}
+
+WalkthroughOutcome WalkthroughExecutor::Run(const std::vector<WalkthroughCommand>& commands) {
+    for (const WalkthroughCommand& command : commands) {
+        const std::string found = Execute(command);
+        if (!found.empty())
+            return {false, command.lineNumber,
+                    fmt::format("line {}: {}: {}", command.lineNumber, command.source, found)};
+    }
+    return {};
+}
+
+std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
+    switch (command.kind) {
+    case Kind::Frames:
+        Frames(command.count);
+        return {};
+    case Kind::Wait:
+        return Wait(command.seconds);
+    case Kind::Tap:
+        return Tap(command);
+    case Kind::Drag:
+        return Drag(command);
+    case Kind::ExpectActive:
+        return ExpectActive(command, true);
+    case Kind::ExpectInactive:
+        return ExpectActive(command, false);
+    case Kind::ExpectText:
+        return ExpectText(command);
+    case Kind::ExpectInteractable:
+        return ExpectInteractable(command, true);
+    case Kind::ExpectNotInteractable:
+        return ExpectInteractable(command, false);
+    case Kind::ExpectScreen:
+        return ExpectScreen(command);
+    case Kind::ExpectLog:
+        return ExpectLog(command);
+    case Kind::ExpectOpened:
+        return ExpectOpened(command);
+    case Kind::Screenshot:
+        return Screenshot(command);
+    }
+    return "unknown command";
+}
+
+void WalkthroughExecutor::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        m_App.StepFrame();
+}
+
+std::string WalkthroughExecutor::Wait(double seconds) {
+    const double end = m_World.Clock().Time() + seconds;
+    while (m_World.Clock().Time() + TimeSlack < end)
+        m_App.StepFrame();
+    return {};
+}
+
+void WalkthroughExecutor::Pointer(PointerType type, Engine::Vector2 position) {
+    Engine::PointerEvent event;
+    event.type = type;
+    event.position = position;
+    Engine::Input::Current().Push(event);
+    m_App.StepFrame();
+}
+
+Engine::GameObject* WalkthroughExecutor::Find(const std::string& path) const {
+    return ScenePathResolver::Find(m_World, path);
+}
+
+std::string WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const Engine::RectTransform* rect = object->GetRectTransform();
+    if (!rect)
+        return command.path + " has no rect to tap";
+    const Engine::Vector2 centre = rect->WorldRect().Center();
+    Pointer(PointerType::Down, centre);
+    Pointer(PointerType::Up, centre);
+    return {};
+}
+
+std::string WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    const Engine::GameObject* target = Find(command.target);
+    if (!object || !target)
+        return NoObject(object ? command.target : command.path);
+    const Engine::RectTransform* from = object->GetRectTransform();
+    const Engine::RectTransform* onto = target->GetRectTransform();
+    if (!from || !onto)
+        return (from ? command.target : command.path) + " has no rect to drag with";
+    const Engine::Vector2 start = from->WorldRect().Center();
+    const Engine::Rect area = onto->WorldRect();
+    const Engine::Vector2 end = area.Min() + Engine::Vector2::Scale(area.Size(), command.fraction);
+    Pointer(PointerType::Down, start);
+    for (int step = 1; step <= DragSteps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(DragSteps);
+        Pointer(PointerType::Move, start + (end - start) * t);
+    }
+    Pointer(PointerType::Up, end);
+    return {};
+}
+
+std::string WalkthroughExecutor::ExpectActive(const WalkthroughCommand& command, bool active) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    if (object->ActiveInHierarchy() == active)
+        return {};
+    return object->ActiveInHierarchy() ? "found active" : "found inactive";
+}
+
+std::string WalkthroughExecutor::ExpectText(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const Engine::Text* text = object->GetComponentInChildren<Engine::Text>(true);
+    if (!text)
+        return "found no Text on or below " + command.path;
+    return text->GetText() == command.text ? std::string{} : "found " + Quoted(text->GetText());
+}
+
+std::string WalkthroughExecutor::ExpectInteractable(const WalkthroughCommand& command, bool interactable) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const Engine::Selectable* control = object->GetComponentInChildren<Engine::Selectable>(true);
+    if (!control)
+        return "found no control on or below " + command.path;
+    if (control->Interactable() == interactable)
+        return {};
+    return control->Interactable() ? "found interactable" : "found not-interactable";
+}
+
+std::string WalkthroughExecutor::ExpectScreen(const WalkthroughCommand& command) {
+    const auto* controller = m_World.FindObjectOfType<MenuController>();
+    if (!controller)
+        return "found no active MenuController";
+    const int screen = controller->CurrentScreen();
+    return screen == command.count ? std::string{} : fmt::format("found screen {}", screen);
+}
+
+std::string WalkthroughExecutor::ExpectLog(const WalkthroughCommand& command) {
+    const auto& lines = m_Log.Lines();
+    const auto from = lines.begin() + static_cast<long>(std::min(m_LogCursor, lines.size()));
+    const auto match = std::find_if(
+        from, lines.end(), [&](const Engine::LogLine& line) { return line.message == command.text; });
+    if (match == lines.end())
+        return fmt::format("found no such log line among the {} line(s) after the previous match",
+                           lines.end() - from);
+    m_LogCursor = static_cast<std::size_t>(match - lines.begin()) + 1;
+    return {};
+}
+
+std::string WalkthroughExecutor::ExpectOpened(const WalkthroughCommand& command) {
+    const std::string* latest = m_App.Opener().Latest();
+    if (!latest)
+        return "found no address opened";
+    return *latest == command.text ? std::string{} : "found " + Quoted(*latest);
+}
+
+std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {
+    std::error_code error;
+    std::filesystem::create_directories(m_ScreenshotDirectory, error);
+    const auto file = m_ScreenshotDirectory / (command.text + ".png");
+    return m_App.SaveScreenshot(file) ? std::string{} : "could not write " + file.string();
+}
+
+} // namespace Corvane::Quintara::Runner

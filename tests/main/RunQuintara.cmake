@@ -1,0 +1,25 @@
+# Runs quintara with the arguments in ARGS (separated by |) and checks its exit status, that its output
+# matches OUTPUT (a regular expression), optionally its line count and that FILE was written.
+#   cmake -DQUINTARA=... -DARGS=... -DSTATUS=... [-DOUTPUT=...] [-DLINES=...] [-DFILE=...] -P RunQuintara.cmake
+string(REPLACE "|" ";" ARGS "${ARGS}")
+if(DEFINED FILE)
+  file(REMOVE "${FILE}")
+endif()
+execute_process(COMMAND ${QUINTARA} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+                TIMEOUT 60)
+if(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n--- output:\n${output}\n--- errors:\n${errors}")
+endif()
+if(DEFINED OUTPUT AND NOT output MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "output does not match '${OUTPUT}':\n${output}")
+endif()
+if(DEFINED LINES)
+  string(REGEX MATCHALL "\n" newlines "${output}")
+  list(LENGTH newlines count)
+  if(NOT count EQUAL LINES)
+    message(FATAL_ERROR "${count} output line(s), expected ${LINES}:\n${output}")
+  endif()
+endif()
+if(DEFINED FILE AND NOT EXISTS "${FILE}")
+  message(FATAL_ERROR "${FILE} was not written\n${output}")
+endif()

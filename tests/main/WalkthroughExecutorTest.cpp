@@ -1,0 +1,194 @@
+#include "main/WalkthroughExecutor.h"
+
+#include "main/WalkthroughParser.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/sdl/SdlHeadlessApp.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "support/TestWorld.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Corvane::Quintara::Runner::WalkthroughExecutor;
+using Corvane::Quintara::Runner::WalkthroughOutcome;
+using Corvane::Quintara::Runner::WalkthroughParser;
+using Engine::Vector2;
+
+// Logs "<name> pressed" and opens an address named after its object when its button is clicked.
+class ClickRecorder : public Engine::Behaviour {
+public:
+    void Clicked() {
+        Engine::Log::Info(GetGameObject().Name() + " pressed");
+        Engine::Application::OpenURL("https://example.com/" + GetGameObject().Name());
+    }
+};
+
+// Logs where a drag ended.
+class DropRecorder : public Engine::Behaviour,
+                     public Engine::IBeginDragHandler,
+                     public Engine::IDragHandler,
+                     public Engine::IEndDragHandler {
+public:
+    void OnBeginDrag(const Engine::PointerEventData&) override {}
+    void OnDrag(const Engine::PointerEventData&) override { ++steps; }
+    void OnEndDrag(const Engine::PointerEventData& data) override {
+        Engine::Log::Info(
+            fmt::format("dropped at {} {} after {} steps", data.position.x, data.position.y, steps));
+    }
+    int steps = 0;
+};
+
+// A 200 x 400 screen: Canvas/Panel/{Go, Locked, Covered, Label, Pin}, Canvas/Cover over Covered,
+// Canvas/Drop (the lower-right quarter) and Canvas/Hidden (inactive).
+class WalkthroughExecutorTest : public Testing::TestWorld {
+protected:
+    WalkthroughExecutorTest() {
+        Engine::UiSystem& ui = Engine::UiSystem::Install(world);
+        app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+        auto& canvas = Add("Canvas", nullptr, {0, 0}, {0, 0});
+        canvas.AddComponent<Engine::Canvas>();
+        canvas.AddComponent<Engine::GraphicRaycaster>();
+        scene().CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+        auto& panel = Add("Panel", &canvas, {0, 0}, {200, 400});
+        AddButton("Go", panel, {20, 300});
+        AddButton("Locked", panel, {120, 300}).SetInteractable(false);
+        AddButton("Covered", panel, {20, 200});
+        auto& label = Add("Label", &panel, {20, 100}, {160, 40});
+        label.AddComponent<Engine::Text>().SetText("Olá");
+        auto& pin = Add("Pin", &panel, {20, 20}, {40, 40});
+        pin.AddComponent<Engine::Image>();
+        pin.AddComponent<DropRecorder>();
+        Add("Cover", &canvas, {0, 180}, {100, 100}).AddComponent<Engine::Image>();
+        Add("Drop", &canvas, {100, 0}, {100, 200});
+        Add("Hidden", &canvas, {0, 0}, {10, 10}).SetActive(false);
+        app.StepFrame();
+    }
+
+    Engine::GameObject& Add(const char* name, Engine::GameObject* parent, Vector2 min, Vector2 size) {
+        auto& object = scene().CreateUiObject(name, parent ? &parent->GetTransform() : nullptr);
+        auto* rect = object.GetRectTransform();
+        rect->SetPivot({0, 0});
+        if (parent)
+            rect->Place({0, 0}, {0, 0}, size, min);
+        return object;
+    }
+    Engine::Button& AddButton(const char* name, Engine::GameObject& parent, Vector2 min) {
+        auto& object = Add(name, &parent, min, {60, 40});
+        object.AddComponent<Engine::Image>();
+        auto& button = object.AddComponent<Engine::Button>();
+        button.onClick.Subscribe<&ClickRecorder::Clicked>(object.AddComponent<ClickRecorder>());
+        return button;
+    }
+
+    WalkthroughOutcome Run(const std::string& source) {
+        const auto script = WalkthroughParser::Parse(source);
+        EXPECT_FALSE(script.error) << source;
+        WalkthroughExecutor executor(world, app, log, shots);
+        return executor.Run(script.commands);
+    }
+
+    std::filesystem::path shots = std::filesystem::path(testing::TempDir()) / "walkthrough-shots";
+    Engine::SdlHeadlessApp app{world, {200, 400, 60}};
+};
+
+TEST_F(WalkthroughExecutorTest, ExpectationsThatHoldPass) {
+    const auto outcome = Run(R"(
+        expect active Canvas/Panel/Go
+        expect inactive Canvas/Hidden
+        expect text Canvas/Panel "Olá"
+        expect interactable Canvas/**/Go
+        expect not-interactable Canvas/**/Locked
+        tap Canvas/Panel/Go
+        expect log "Go pressed"
+        expect opened "https://example.com/Go"
+        frames 3
+    )");
+    EXPECT_TRUE(outcome.passed) << outcome.report;
+}
+
+TEST_F(WalkthroughExecutorTest, FailuresNameTheLineAndWhatWasFound) {
+    const struct {
+        std::string line;
+        std::string found;
+    } cases[] = {
+        {"expect active Canvas/Hidden", "found inactive"},
+        {"expect inactive Canvas/Panel", "found active"},
+        {"expect active Canvas/Nothing", "no object at Canvas/Nothing"},
+        {R"(expect text Canvas/**/Label "Oi")", R"(found "Olá")"},
+        {R"(expect text Canvas/Drop "x")", "found no Text"},
+        {"expect interactable Canvas/**/Locked", "found not-interactable"},
+        {"expect not-interactable Canvas/**/Go", "found interactable"},
+        {"expect interactable Canvas/Drop", "found no control"},
+        {"expect screen 0", "found no active MenuController"},
+        {R"(expect log "never logged")", "found no such log line"},
+        {R"(expect opened "https://example.com/Go")", "found no address opened"},
+        {"tap Canvas/Missing", "no object at Canvas/Missing"},
+        {"drag Canvas/**/Pin Canvas/Missing 0 0", "no object at Canvas/Missing"},
+    };
+    for (const auto& [line, found] : cases) {
+        const auto outcome = Run("frames 1\n" + line + "\nframes 1");
+        EXPECT_FALSE(outcome.passed) << line;
+        EXPECT_EQ(outcome.lineNumber, 2) << line;
+        EXPECT_EQ(outcome.report.rfind("line 2: " + line + ": ", 0), 0u) << outcome.report;
+        EXPECT_NE(outcome.report.find(found), std::string::npos) << outcome.report;
+    }
+}
+
+TEST_F(WalkthroughExecutorTest, TapsGoThroughTheEventSystem) {
+    // A locked control and a covered one do not react; the latest opened address stays Go's.
+    EXPECT_TRUE(Run("tap Canvas/Panel/Go\ntap Canvas/Panel/Locked\ntap Canvas/Panel/Covered").passed);
+    EXPECT_TRUE(log.Contains("Go pressed"));
+    EXPECT_FALSE(log.Contains("Locked pressed"));
+    EXPECT_FALSE(log.Contains("Covered pressed"));
+    EXPECT_TRUE(Run(R"(expect opened "https://example.com/Go")").passed);
+}
+
+TEST_F(WalkthroughExecutorTest, LogExpectationsMatchInOrder) {
+    Engine::Log::Info("first");
+    Engine::Log::Info("second");
+    EXPECT_TRUE(Run("expect log \"first\"\nexpect log \"second\"").passed);
+    EXPECT_FALSE(Run("expect log \"second\"\nexpect log \"first\"").passed);
+}
+
+TEST_F(WalkthroughExecutorTest, WaitAdvancesGameTimeFrameByFrame) {
+    const double start = world.Clock().Time();
+    const auto frames = world.Clock().FrameCount();
+    EXPECT_TRUE(Run("wait 0.5").passed);
+    EXPECT_GE(world.Clock().Time() - start, 0.5 - 1e-6);
+    EXPECT_EQ(world.Clock().FrameCount() - frames, 30);
+    EXPECT_TRUE(Run("frames 7\nwait 0").passed);
+    EXPECT_EQ(world.Clock().FrameCount() - frames, 37);
+}
+
+TEST_F(WalkthroughExecutorTest, DragEndsAtTheTargetFractionInSteps) {
+    // The pin's centre is (40, 40); Drop spans x 100..200, y 0..200.
+    const auto outcome =
+        Run("drag Canvas/Panel/Pin Canvas/Drop 0.5 0.25\nexpect log \"dropped at 150 50 after 5 steps\"");
+    EXPECT_TRUE(outcome.passed) << outcome.report << "\n"
+                                << fmt::format("{}", fmt::join(log.Messages(), "\n"));
+}
+
+TEST_F(WalkthroughExecutorTest, ScreenshotsAreWrittenIntoTheFolder) {
+    std::filesystem::remove_all(shots);
+    EXPECT_TRUE(Run("screenshot first").passed);
+    const Engine::SdlSurfacePtr shot(IMG_Load((shots / "first.png").string().c_str()));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 200);
+    EXPECT_EQ(shot->h, 400);
+}
+
+} // namespace

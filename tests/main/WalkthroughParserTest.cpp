@@ -1,0 +1,165 @@
+#include "main/WalkthroughParser.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Corvane::Quintara::Runner::WalkthroughCommand;
+using Corvane::Quintara::Runner::WalkthroughParser;
+using Kind = WalkthroughCommand::Kind;
+
+WalkthroughCommand Command(Kind kind) {
+    WalkthroughCommand command;
+    command.kind = kind;
+    return command;
+}
+
+TEST(WalkthroughParser, ReadsEveryCommand) {
+    struct Case {
+        std::string line;
+        WalkthroughCommand expected;
+    };
+    auto frames = Command(Kind::Frames);
+    frames.count = 12;
+    auto wait = Command(Kind::Wait);
+    wait.seconds = 1.5;
+    auto tap = Command(Kind::Tap);
+    tap.path = "Canvas/Screens/Intro/Next";
+    auto drag = Command(Kind::Drag);
+    drag.path = "Canvas/**/Pin02";
+    drag.target = "Canvas/**/Pyramid";
+    drag.fraction = {0.5f, 0.25f};
+    auto active = Command(Kind::ExpectActive);
+    active.path = "Canvas/Screens/Select";
+    auto inactive = Command(Kind::ExpectInactive);
+    inactive.path = "Canvas/Screens/Intro";
+    auto text = Command(Kind::ExpectText);
+    text.path = "Canvas/**/Counter";
+    text.text = "0/5";
+    auto interactable = Command(Kind::ExpectInteractable);
+    interactable.path = "Canvas/**/Next";
+    auto notInteractable = Command(Kind::ExpectNotInteractable);
+    notInteractable.path = "Canvas/**/Next";
+    auto screen = Command(Kind::ExpectScreen);
+    screen.count = 3;
+    auto log = Command(Kind::ExpectLog);
+    log.text = "MORE Stressor Trabalho - 57.3%";
+    auto opened = Command(Kind::ExpectOpened);
+    opened.text = "https://example.com/blog";
+    auto shot = Command(Kind::Screenshot);
+    shot.text = "01-intro";
+    const std::vector<Case> cases = {
+        {"frames 12", frames},
+        {"wait 1.5", wait},
+        {"tap Canvas/Screens/Intro/Next", tap},
+        {"drag Canvas/**/Pin02 Canvas/**/Pyramid 0.5 0.25", drag},
+        {"expect active Canvas/Screens/Select", active},
+        {"expect inactive Canvas/Screens/Intro", inactive},
+        {"expect text Canvas/**/Counter \"0/5\"", text},
+        {"expect interactable Canvas/**/Next", interactable},
+        {"expect not-interactable Canvas/**/Next", notInteractable},
+        {"expect screen 3", screen},
+        {"expect log \"MORE Stressor Trabalho - 57.3%\"", log},
+        {"expect opened \"https://example.com/blog\"", opened},
+        {"screenshot 01-intro", shot},
+    };
+    for (auto [line, expected] : cases) {
+        const auto script = WalkthroughParser::Parse(line);
+        ASSERT_FALSE(script.error) << line << ": " << script.error->message;
+        ASSERT_EQ(script.commands.size(), 1u) << line;
+        expected.lineNumber = 1;
+        expected.source = line;
+        EXPECT_EQ(script.commands[0], expected) << line;
+    }
+}
+
+TEST(WalkthroughParser, SkipsBlankLinesAndCommentsAndCountsLines) {
+    const auto script =
+        WalkthroughParser::Parse("# a walkthrough\n\n   \n  frames 1  \r\n\t# indented comment\nwait 0\n");
+    ASSERT_FALSE(script.error);
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].lineNumber, 4);
+    EXPECT_EQ(script.commands[0].source, "frames 1");
+    EXPECT_EQ(script.commands[1].lineNumber, 6);
+}
+
+TEST(WalkthroughParser, QuotedStringsKeepSpacesAndEscapes) {
+    const struct {
+        std::string line;
+        std::string text;
+    } cases[] = {
+        {R"(expect log "two  spaces")", "two  spaces"},
+        {R"(expect log "say \"olá\"")", "say \"olá\""},
+        {R"(expect log "back\\slash")", "back\\slash"},
+        {R"(expect log "")", ""},
+        {R"(expect log "# not a comment")", "# not a comment"},
+        {R"(expect text "Canvas/My Title" "Coração")", "Coração"},
+    };
+    for (const auto& [line, text] : cases) {
+        const auto script = WalkthroughParser::Parse(line);
+        ASSERT_FALSE(script.error) << line << ": " << script.error->message;
+        EXPECT_EQ(script.commands.at(0).text, text) << line;
+    }
+    EXPECT_EQ(WalkthroughParser::Parse(R"(expect text "Canvas/My Title" "x")").commands.at(0).path,
+              "Canvas/My Title");
+}
+
+TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
+    const std::string malformed[] = {
+        "jump 3",
+        "expect visible Canvas/X",
+        "expect",
+        "frames",
+        "frames 2 3",
+        "frames -1",
+        "frames 1.5",
+        "frames many",
+        "wait -0.5",
+        "wait soon",
+        "wait nan",
+        "tap",
+        "tap A B",
+        "drag A B 0.5",
+        "drag A B x 1",
+        "expect text Canvas/X unquoted",
+        "expect text Canvas/X",
+        R"(expect log "unterminated)",
+        R"(expect log "bad \n escape")",
+        R"(expect log "glued"tail)",
+        "expect log bare",
+        "expect opened https://example.com",
+        "expect screen one",
+        R"(tap "")",
+        "screenshot ../outside",
+        "screenshot sub/shot",
+        "screenshot .hidden",
+        "screenshot",
+        R"("frames" 1)",
+    };
+    for (const auto& line : malformed) {
+        const auto script = WalkthroughParser::Parse("frames 1\n# fine so far\n" + line + "\nframes 1");
+        ASSERT_TRUE(script.error) << line;
+        EXPECT_EQ(script.error->lineNumber, 3) << line;
+        EXPECT_FALSE(script.error->message.empty()) << line;
+        EXPECT_TRUE(script.commands.empty()) << line;
+    }
+}
+
+TEST(WalkthroughParser, ReadsFilesAndReportsUnreadableOnes) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "walkthrough-parser.txt";
+    std::ofstream(file) << "frames 2\nexpect screen 0\n";
+    const auto script = WalkthroughParser::ParseFile(file);
+    ASSERT_FALSE(script.error);
+    EXPECT_EQ(script.commands.size(), 2u);
+
+    const auto missing = WalkthroughParser::ParseFile("/nonexistent/script.txt");
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->lineNumber, 0);
+    EXPECT_NE(missing.error->message.find("/nonexistent/script.txt"), std::string::npos);
+
+    const auto folder = WalkthroughParser::ParseFile(testing::TempDir());
+    EXPECT_TRUE(folder.error);
+}
+
+} // namespace
