@@ -72,7 +72,6 @@ void EventSystem::OnDisable() {
         pointer.data.eligibleForClick = false;
         Release(pointer, pointer.data.position);
     }
-    m_Pointers.clear();
 }
 
 void EventSystem::Register(bool registered) {
@@ -212,21 +211,25 @@ void EventSystem::Release(PointerState& pointer, Vector2 position) {
         Move(pointer, position);
     if (!pointer.down)
         return;
+    // The pointer is free before any handler runs: a handler that switches the event system
+    // off, or presses anew, meets a settled state; the handlers share a copy of the release.
     PointerEventData& data = pointer.data;
     data.pointerCurrentRaycast = FrontMost(position);
-    Execute(data.pointerPress, &IPointerUpHandler::OnPointerUp, data);
-    const GameObject* clickUnder =
-        NearestHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get());
-    if (data.eligibleForClick && data.pointerClick && data.pointerClick == clickUnder)
-        Execute(data.pointerClick, &IPointerClickHandler::OnPointerClick, data);
-    if (data.dragging)
-        Execute(data.pointerDrag, &IEndDragHandler::OnEndDrag, data);
+    const PointerEventData released = data;
     data.pointerPress = nullptr;
     data.pointerClick = nullptr;
     data.pointerDrag = nullptr;
     data.eligibleForClick = false;
     data.dragging = false;
     pointer.down = false;
+
+    const GameObject* clickUnder =
+        NearestHandler<IPointerClickHandler>(released.pointerCurrentRaycast.gameObject.Get());
+    Execute(released.pointerPress, &IPointerUpHandler::OnPointerUp, released);
+    if (released.eligibleForClick && released.pointerClick && released.pointerClick == clickUnder)
+        Execute(released.pointerClick, &IPointerClickHandler::OnPointerClick, released);
+    if (released.dragging)
+        Execute(released.pointerDrag, &IEndDragHandler::OnEndDrag, released);
 }
 
 void EventSystem::Scroll(PointerState& pointer, Vector2 wheel) {

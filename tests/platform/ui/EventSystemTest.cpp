@@ -240,6 +240,31 @@ TEST_F(EventRouting, SwitchingTheEventSystemOffEndsPressesAndDragsWithoutAClick)
     EXPECT_FALSE(eventSystem->NeedsFrame());
 }
 
+// A click that switches the whole event system off, as a page may do while it changes.
+class SwitchOff : public Engine::Behaviour, public Engine::IPointerClickHandler {
+public:
+    explicit SwitchOff(Engine::EventSystem& eventSystem) : m_EventSystem(eventSystem) {}
+    void OnPointerClick(const Engine::PointerEventData&) override {
+        ++clicks;
+        m_EventSystem.SetEnabled(false);
+    }
+    int clicks = 0;
+
+private:
+    Engine::EventSystem& m_EventSystem;
+};
+
+TEST_F(EventRouting, AHandlerMaySwitchTheEventSystemOffMidQueue) {
+    auto& switchOff = icon.AddComponent<SwitchOff>(*eventSystem);
+    icon.AddComponent<Testing::PressRecorder>(pointerLog);
+    Push(Type::Down, {200, 200});
+    Push(Type::Up, {200, 200});
+    Tap({200, 200});
+    EXPECT_EQ(switchOff.clicks, 1) << "the events after the switch are dropped";
+    EXPECT_THAT(pointerLog.Calls(), ElementsAre("icon.Down", "icon.Up"));
+    EXPECT_FALSE(eventSystem->NeedsFrame());
+}
+
 TEST_F(EventRouting, ADestroyedEventSystemLeavesTheFrameLoop) {
     icon.AddComponent<Testing::ClickRecorder>(pointerLog);
     world.Destroy(eventSystem->GetGameObject());
