@@ -11,6 +11,7 @@
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/IScrollHandler.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -130,17 +131,17 @@ EventSystem::PointerState& EventSystem::Pointer(int pointerId) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
-    std::vector<GraphicRaycaster*> raycasters = World::Current()->FindObjectsOfType<GraphicRaycaster>();
-    // Canvases of a higher sorting order draw over the others; among equals, the later one does.
-    std::reverse(raycasters.begin(), raycasters.end());
-    std::stable_sort(
-        raycasters.begin(), raycasters.end(),
-        [](const GraphicRaycaster* a, const GraphicRaycaster* b) { return a->SortOrder() > b->SortOrder(); });
     std::vector<RaycastResult> results;
-    for (const GraphicRaycaster* raycaster : raycasters) {
-        const auto hits = raycaster->Raycast(screenPoint);
-        results.insert(results.end(), hits.begin(), hits.end());
-    }
+    const UiSystem* ui = UiSystem::Find(*World::Current());
+    if (!ui)
+        return results;
+    // Root canvases come back to front; the last one drawn is the first one asked.
+    const std::vector<Canvas*> canvases = ui->RootCanvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (const GraphicRaycaster* raycaster = (*canvas)->GetComponent<GraphicRaycaster>()) {
+            const auto hits = raycaster->Raycast(screenPoint);
+            results.insert(results.end(), hits.begin(), hits.end());
+        }
     return results;
 }
 

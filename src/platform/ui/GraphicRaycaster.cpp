@@ -21,10 +21,4 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) const 
     return results;
 }
 
-int GraphicRaycaster::SortOrder() const {
-    const Canvas* canvas = GetComponent<Canvas>();
-    const Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
-    return root ? root->SortingOrder() : 0;
-}
-
 } // namespace Engine

@@ -9,7 +9,8 @@
 namespace Engine {
 
 // Finds the graphics of its canvas under a screen point. It sits on a root canvas (the graphics
-// of canvases nested below it are its own too); a drop test takes the first one in the scene.
+// of canvases nested below it are its own too); the event system asks the root canvases' ones
+// front to back, and a drop test takes the first one in the scene.
 class GraphicRaycaster : public Behaviour {
 public:
     // Every active, enabled raycast-target graphic of this canvas whose world rectangle contains
@@ -17,9 +18,6 @@ public:
     // does not block raycasts, a mask that clips the point away, the graphic's own test), front-
     // most first. Empty while the raycaster or its canvas is off.
     std::vector<RaycastResult> Raycast(Vector2 screenPoint) const;
-
-    // The sorting order of this raycaster's root canvas: higher draws in front.
-    int SortOrder() const;
 };
 
 } // namespace Engine

@@ -119,23 +119,29 @@ TEST_F(Raycasting, AnOffRaycasterFindsNothingAndTheSceneFindsTheRaycaster) {
     EXPECT_TRUE(NamesAt({200, 200}).empty());
 }
 
-TEST_F(Raycasting, TheEventSystemAsksTheCanvasOfTheHighestSortingOrderFirst) {
+TEST_F(Raycasting, TheEventSystemAsksTheCanvasDrawnLastFirst) {
     GameObject& overlayObject = scene().CreateUiObject("Overlay");
     auto& overlay = overlayObject.AddComponent<Engine::Canvas>();
     overlayObject.AddComponent<Engine::GraphicRaycaster>();
     Frames(1);
     Box("under", {100, 100, 400, 400});
     Box("over", {100, 100, 400, 400}, &overlayObject);
-    canvas->SetSortingOrder(1);
-    auto names = [&] {
+    struct Case {
+        int canvasOrder;
+        int overlayOrder;
+        const char* front;
+        const char* behind;
+    };
+    for (const Case& c :
+         {Case{0, 0, "over", "under"}, Case{1, 0, "under", "over"}, Case{1, 2, "over", "under"}}) {
+        canvas->SetSortingOrder(c.canvasOrder);
+        overlay.SetSortingOrder(c.overlayOrder);
         std::vector<std::string> found;
         for (const auto& result : eventSystem->RaycastAll({200, 200}))
             found.push_back(result.gameObject->Name());
-        return found;
-    };
-    EXPECT_THAT(names(), testing::ElementsAre("under", "over"));
-    overlay.SetSortingOrder(2);
-    EXPECT_THAT(names(), testing::ElementsAre("over", "under"));
+        EXPECT_THAT(found, testing::ElementsAre(c.front, c.behind))
+            << c.canvasOrder << " vs " << c.overlayOrder;
+    }
 }
 
 } // namespace
