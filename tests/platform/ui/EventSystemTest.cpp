@@ -240,6 +240,49 @@ TEST_F(EventRouting, SwitchingTheEventSystemOffEndsPressesAndDragsWithoutAClick)
     EXPECT_FALSE(eventSystem->NeedsFrame());
 }
 
+// A rating pin as the pyramid pages use one: it follows the pointer while dragged and, dropped,
+// asks the scene's first raycaster what lies under the pointer.
+class PinProbe : public Engine::Behaviour,
+                 public Engine::IBeginDragHandler,
+                 public Engine::IDragHandler,
+                 public Engine::IEndDragHandler {
+public:
+    void OnBeginDrag(const Engine::PointerEventData&) override {}
+    void OnDrag(const Engine::PointerEventData&) override {
+        const Vector2 pointer = Engine::Input::mousePosition();
+        GetTransform().SetPosition({pointer.x, pointer.y, 0.0f});
+    }
+    void OnEndDrag(const Engine::PointerEventData& eventData) override {
+        dropped.clear();
+        for (const auto& result :
+             Engine::World::Current()->FindObjectOfType<Engine::GraphicRaycaster>()->Raycast(
+                 eventData.position))
+            dropped.push_back(result.gameObject->Name());
+    }
+    std::vector<std::string> dropped;
+};
+
+TEST_F(EventRouting, ADraggedPinFollowsThePointerAndItsDropSeesWhatLiesBehindIt) {
+    GameObject& pyramid = Box("pyramid", {100, 600, 800, 500});
+    GameObject& pin = Box("pin", {450, 200, 100, 100});
+    pin.GetRectTransform()->SetPivot({0.5f, 0.5f});
+    pin.GetTransform().SetPosition({500, 250, 0});
+    auto& probe = pin.AddComponent<PinProbe>();
+    Send(Type::Down, {500, 250});
+    Send(Type::Move, {500, 400});
+    EXPECT_EQ(pin.GetTransform().Position(), (Engine::Vector3{500, 400, 0}));
+    Send(Type::Move, {520, 800});
+    Send(Type::Up, {530, 810});
+    EXPECT_EQ(pin.GetTransform().Position(), (Engine::Vector3{530, 810, 0}));
+    EXPECT_THAT(probe.dropped, ElementsAre("pin", "pyramid"));
+
+    pyramid.SetActive(false);
+    Send(Type::Down, {530, 810});
+    Send(Type::Move, {530, 900});
+    Send(Type::Up, {530, 900});
+    EXPECT_THAT(probe.dropped, ElementsAre("pin"));
+}
+
 // A click that switches the whole event system off, as a page may do while it changes.
 class SwitchOff : public Engine::Behaviour, public Engine::IPointerClickHandler {
 public:
