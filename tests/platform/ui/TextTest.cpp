@@ -1,0 +1,155 @@
+#include "platform/ui/Text.h"
+
+#include "UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::Color32;
+using Engine::Text;
+using Engine::TextAnchor;
+using Engine::Vector2;
+using Engine::Vector3;
+
+class Texts : public Testing::UiScene {
+protected:
+    Text& MakeText(const char* content, Vector2 size = {200, 100}, int fontSize = 20) {
+        auto& object = MakeRect(canvas ? *canvas : *(canvas = &MakeCanvas()), "Text", {0, 0}, {0, 0}, size);
+        auto& text = object.AddComponent<Text>();
+        text.SetFontSize(fontSize);
+        text.SetText(content);
+        return text;
+    }
+    static Vector2 Corner(const Text& text, int vertex) { return text.WorldVertices().at(std::size_t(vertex)).position.XY(); }
+
+    Engine::GameObject* canvas = nullptr;
+};
+
+TEST_F(Texts, RasterisesOnlyWhenTheRequestChanges) {
+    auto& fonts = InstallFakeFonts();
+    Text& text = MakeText("Hello");
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+    EXPECT_EQ(fonts.lastRequest.text, "Hello");
+    EXPECT_EQ(fonts.lastRequest.pixelSize, 20);
+    EXPECT_EQ(fonts.lastRequest.wrapWidth, 200);
+    Frames(3);
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+
+    // Colour: the quad is rebuilt with the new tint, the texture is kept.
+    const auto rebuilds = text.RebuildCount();
+    text.SetColor({1, 0, 0, 1});
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+    EXPECT_EQ(text.RebuildCount(), rebuilds + 1);
+    EXPECT_EQ(text.WorldVertices()[0].color, (Color32{255, 0, 0, 255}));
+
+    // Moving or a new height: a rebuild, no new texture.
+    text.GetRectTransform().SetAnchoredPosition({30, 40});
+    Frames(1);
+    text.GetRectTransform().SetSizeDelta({200, 300});
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+
+    text.SetText("Hello");
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+    text.SetText("World");
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 2);
+    text.SetFontSize(30);
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 3);
+    text.SetAlignment(TextAnchor::UpperCenter);
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 4);
+    EXPECT_EQ(fonts.lastRequest.alignment, Engine::TextAlignment::Center);
+    text.SetAlignment(TextAnchor::MiddleCenter);  // same horizontal alignment: same texture
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 4);
+    text.GetRectTransform().SetSizeDelta({250, 300});
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 5);
+    EXPECT_EQ(fonts.lastRequest.wrapWidth, 250);
+    text.SetBold(true);
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 6);
+    Engine::Screen::Current().SetSize(540, 960);
+    Frames(1);
+    EXPECT_EQ(fonts.rasterizeCalls, 7);
+    EXPECT_EQ(fonts.lastRequest.pixelSize, 15);
+    EXPECT_EQ(fonts.lastRequest.wrapWidth, 125);
+    Frames(5);
+    EXPECT_EQ(fonts.rasterizeCalls, 7);
+}
+
+TEST_F(Texts, WithoutARasterizerThereIsNoMeshButTheTextIsReadable) {
+    Text& text = MakeText("Olá");
+    Frames(1);
+    EXPECT_EQ(text.GetText(), "Olá");
+    EXPECT_TRUE(text.WorldVertices().empty());
+    EXPECT_TRUE(ui().CollectDrawCommands().empty());
+    EXPECT_GT(text.PreferredHeight(), 0);
+}
+
+TEST_F(Texts, TheQuadIsPlacedPerAlignmentAndTintedByTheColour) {
+    InstallFakeFonts();
+    Text& text = MakeText("Hello");  // 5 glyphs of 10 x 20 px
+    text.SetColor({0, 0, 1, 0.5f});
+    Frames(1);
+    ASSERT_EQ(text.WorldVertices().size(), 4u);
+    EXPECT_EQ(Corner(text, 0), (Vector2{0, 80}));
+    EXPECT_EQ(Corner(text, 2), (Vector2{50, 100}));
+    EXPECT_EQ(text.WorldVertices()[0].color, (Color32{0, 0, 255, 127}));
+    EXPECT_EQ(text.WorldVertices()[1].uv0, (Vector2{0, 1}));
+    const auto commands = ui().CollectDrawCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].texture, text.RasterizedTexture());
+    EXPECT_EQ(commands[0].texture->Width(), 50);
+
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    Frames(1);
+    EXPECT_EQ(Corner(text, 0), (Vector2{75, 40}));
+    text.SetAlignment(TextAnchor::LowerRight);
+    Frames(1);
+    EXPECT_EQ(Corner(text, 0), (Vector2{150, 0}));
+    EXPECT_EQ(Corner(text, 2), (Vector2{200, 20}));
+}
+
+TEST_F(Texts, RasterisesAtScreenPixelSize) {
+    Engine::Screen::Current().SetSize(540, 960);  // scale 0.5
+    auto& fonts = InstallFakeFonts();
+    Text& text = MakeText("Hello");
+    Frames(1);
+    EXPECT_EQ(fonts.lastRequest.pixelSize, 10);
+    EXPECT_EQ(fonts.lastRequest.wrapWidth, 100);
+    EXPECT_EQ(text.RasterizedTexture()->Width(), 25);
+    // 25 x 10 px drawn at the top-left of the rect (0..100 x 0..50 px).
+    EXPECT_EQ(Corner(text, 0), (Vector2{0, 40}));
+    EXPECT_EQ(Corner(text, 2), (Vector2{25, 50}));
+}
+
+TEST_F(Texts, PreferredSizesMeasureTheWrappedText) {
+    auto& fonts = InstallFakeFonts();
+    Text& text = MakeText("aaaa bbbb cccc", {100, 10});
+    EXPECT_EQ(text.PreferredHeight(), 40);  // "aaaa bbbb" / "cccc", 20 px each
+    EXPECT_EQ(text.PreferredWidth(), 140);
+    const int measures = fonts.measureCalls;
+    EXPECT_EQ(text.PreferredHeight(), 40);  // cached
+    EXPECT_EQ(fonts.measureCalls, measures);
+    text.SetLineSpacing(2);
+    EXPECT_EQ(text.PreferredHeight(), 60);
+    text.SetText("");
+    EXPECT_EQ(text.PreferredHeight(), 0);
+}
+
+TEST_F(Texts, EmptyTextDrawsNothing) {
+    auto& fonts = InstallFakeFonts();
+    Text& text = MakeText("");
+    Frames(1);
+    EXPECT_TRUE(text.WorldVertices().empty());
+    EXPECT_EQ(fonts.rasterizeCalls, 0);
+}
+
+} // namespace
