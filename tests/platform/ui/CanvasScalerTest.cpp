@@ -38,9 +38,9 @@ TEST_P(CanvasScaling, ScalesTheReferenceToTheScreenAndSizesTheCanvas) {
     EXPECT_EQ(rect.Position(), (Vector3{0, 0, 0}));
     EXPECT_NEAR(rect.Size().x, c.width / c.scale, 1e-2f);
     EXPECT_NEAR(rect.Size().y, c.height / c.scale, 1e-2f);
-    const Engine::Rect world = rect.WorldRect();
-    EXPECT_NEAR(world.width, float(c.width), 1e-2f);
-    EXPECT_NEAR(world.height, float(c.height), 1e-2f);
+    const Engine::Rect onScreen = rect.WorldRect();
+    EXPECT_NEAR(onScreen.width, float(c.width), 1e-2f);
+    EXPECT_NEAR(onScreen.height, float(c.height), 1e-2f);
     EXPECT_NEAR(canvas.GetComponent<Engine::Canvas>()->ScaleFactor(), c.scale, 1e-4f);
 }
 

@@ -133,8 +133,8 @@ TEST_F(Graphics, DefaultMeshIsTheRectAsOneQuadInWorldCoordinates) {
     EXPECT_EQ(v[0].color, (Color32{255, 0, 0, 255}));
     EXPECT_EQ(v[0].normal, (Vector3{0, 0, -1}));
     // The walk's placement agrees with RectTransform's own.
-    const Engine::Rect world = object.GetRectTransform()->WorldRect();
-    EXPECT_EQ(world, (Engine::Rect{175, 125, 100, 50}));
+    const Engine::Rect onScreen = object.GetRectTransform()->WorldRect();
+    EXPECT_EQ(onScreen, (Engine::Rect{175, 125, 100, 50}));
     EXPECT_EQ(graphic.MainTexture(), Engine::Texture2D::White());
 }
 
