@@ -14,20 +14,25 @@ SdlHeadlessApp::SdlHeadlessApp(World& world, HeadlessOptions options)
     m_Opener = opener.get();
     world.Provide<UrlOpener>(std::move(opener));
     Screen::Current().SetSize(options.width, options.height);
+}
 
+bool SdlHeadlessApp::CreateRenderer() {
+    if (m_Renderer)
+        return true;
     m_Target.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_CreateRGBSurfaceWithFormat(0, m_Options.width, m_Options.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (m_Target)
         m_SdlRenderer.reset(SDL_CreateSoftwareRenderer(m_Target.get()));
     if (!m_SdlRenderer) {
         Log::Error(std::string("Could not create the software renderer: ") + SDL_GetError());
-        return;
+        return false;
     }
     m_Renderer = std::make_unique<SdlRenderer>(*m_SdlRenderer);
+    return true;
 }
 
 SdlSurfacePtr SdlHeadlessApp::RenderFrame() {
-    if (!m_Renderer)
+    if (!CreateRenderer())
         return nullptr;
     const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
     m_Renderer->Draw(commands);

@@ -26,7 +26,7 @@ class SdlHeadlessApp {
 public:
     SdlHeadlessApp(World& world, HeadlessOptions options);
 
-    bool Ready() const { return m_Renderer != nullptr; }
+    bool Ready() const { return m_Library.Ready(); }
     void SetDrawSource(DrawSource source) { m_DrawSource = std::move(source); }
 
     float FrameTime() const { return 1.0f / static_cast<float>(m_Options.framesPerSecond); }
@@ -39,6 +39,9 @@ public:
     const RecordingUrlOpener& Opener() const { return *m_Opener; }
 
 private:
+    // The frame's surface is made on the first picture asked for: most runs never draw one.
+    bool CreateRenderer();
+
     World& m_World;
     HeadlessOptions m_Options;
     SdlLibrary m_Library;

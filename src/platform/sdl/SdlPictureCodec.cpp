@@ -40,13 +40,18 @@ std::shared_ptr<Texture2D> SdlPictureCodec::Decode(std::span<const std::uint8_t>
 }
 
 std::shared_ptr<Texture2D> SdlPictureCodec::ToTexture(SDL_Surface& surface) {
-    const SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    // Decoded pictures are mostly RGBA already; only other layouts pay for a conversion.
+    const bool needsConversion = surface.format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(&surface);
+    const SdlSurfacePtr converted(
+        needsConversion ? SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    const SDL_Surface* rgba = needsConversion ? converted.get() : &surface;
     if (!rgba || rgba->w <= 0 || rgba->h <= 0)
         return nullptr;
     const auto width = static_cast<std::size_t>(rgba->w);
     const auto height = static_cast<std::size_t>(rgba->h);
     std::vector<Color32> pixels(width * height);
     // SDL surfaces run top to bottom; textures bottom to top.
+    static_assert(sizeof(Color32) == 4, "pixels are copied as RGBA bytes");
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     for (std::size_t row = 0; row < height; ++row)
         std::memcpy(&pixels[(height - 1 - row) * width], source + row * static_cast<std::size_t>(rgba->pitch),

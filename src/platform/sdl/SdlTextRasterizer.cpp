@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlTextRasterizer.h"
 
 #include "platform/core/Log.h"
-#include "platform/sdl/SdlPictureCodec.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 namespace Engine {
@@ -48,26 +48,30 @@ int RowHeight(TTF_Font& font) {
     return std::max(TTF_FontHeight(&font), TTF_FontLineSkip(&font));
 }
 
-// White glyphs whose alpha is the coverage, the lines moved apart (or together) by `lineSpacing`.
-std::vector<Color32> SpacedPixels(const Texture2D& rendered, TTF_Font& font, int lineCount, float lineSpacing,
-                                  int height) {
-    const int width = rendered.Width();
+// White glyphs whose alpha is the coverage, rows bottom to top, the lines moved apart (or
+// together) by `lineSpacing`. One pass straight from SDL_ttf's ARGB surface.
+std::vector<Color32> SpacedPixels(const SDL_Surface& rendered, TTF_Font& font, int lineCount,
+                                  float lineSpacing, int height) {
+    const int width = rendered.w;
     const int lineSkip = TTF_FontLineSkip(&font);
-    std::vector<Color32> pixels(static_cast<std::size_t>(width * height), Color32{255, 255, 255, 0});
-    for (int line = 0; line < lineCount; ++line) {
-        // Rows counted from the top, as the lines are laid out.
-        const int sourceTop = line * lineSkip;
-        const int bandHeight = line + 1 < lineCount ? lineSkip : rendered.Height() - sourceTop;
-        const int targetTop = static_cast<int>(std::lround(static_cast<float>(sourceTop) * lineSpacing));
-        for (int row = 0; row < bandHeight; ++row) {
-            const int sourceRow = rendered.Height() - 1 - (sourceTop + row);
-            const int targetRow = height - 1 - (targetTop + row);
-            if (sourceRow < 0 || targetRow < 0 || targetRow >= height)
-                continue;
-            for (int x = 0; x < width; ++x) {
-                auto& target = pixels[static_cast<std::size_t>(targetRow * width + x)];
-                target.a = std::max(target.a, rendered.GetPixel(x, sourceRow).a);
-            }
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                                Color32{255, 255, 255, 0});
+    const std::uint32_t alphaMask = rendered.format->Amask;
+    const int alphaShift = rendered.format->Ashift;
+    for (int sourceRow = 0; sourceRow < rendered.h; ++sourceRow) {
+        // Rows counted from the top, as the lines are laid out; the last line keeps its descent.
+        const int line = std::min(sourceRow / lineSkip, lineCount - 1);
+        const int lineTop = static_cast<int>(std::lround(static_cast<float>(line * lineSkip) * lineSpacing));
+        const int targetFromTop = lineTop + sourceRow - line * lineSkip;
+        if (targetFromTop < 0 || targetFromTop >= height)
+            continue;
+        const auto* source = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(rendered.pixels) + sourceRow * rendered.pitch);
+        Color32* target =
+            &pixels[static_cast<std::size_t>(height - 1 - targetFromTop) * static_cast<std::size_t>(width)];
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>((source[x] & alphaMask) >> alphaShift);
+            target[x].a = std::max(target[x].a, alpha);
         }
     }
     return pixels;
@@ -78,17 +82,38 @@ std::vector<Color32> SpacedPixels(const Texture2D& rendered, TTF_Font& font, int
 TTF_Font* SdlTextRasterizer::Font(bool bold, int pixelSize) {
     if (pixelSize <= 0 || !m_Session.Ready())
         return nullptr;
-    auto& font = m_Fonts[{bold, pixelSize}];
+    if (const auto open = m_Fonts.find({bold, pixelSize}); open != m_Fonts.end())
+        return open->second.get();
+    const auto* bytes = FontBytes(bold);
+    if (!bytes)
+        return nullptr;
+    TtfFontPtr font(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
     if (!font) {
-        const auto& file = bold ? m_Files.bold : m_Files.regular;
-        font.reset(TTF_OpenFont(file.string().c_str(), pixelSize));
-        if (!font) {
-            Log::Error("Could not open the font " + file.string() + ": " + TTF_GetError());
-            m_Fonts.erase({bold, pixelSize});
-            return nullptr;
-        }
+        Log::Error("Could not open the font " + (bold ? m_Files.bold : m_Files.regular).string() + ": " +
+                   TTF_GetError());
+        return nullptr;
     }
-    return font.get();
+    return m_Fonts.emplace(std::pair{bold, pixelSize}, std::move(font)).first->second.get();
+}
+
+const std::vector<std::uint8_t>* SdlTextRasterizer::FontBytes(bool bold) {
+    if (const auto read = m_FontBytes.find(bold); read != m_FontBytes.end())
+        return read->second.empty() ? nullptr : &read->second;
+    const auto& file = bold ? m_Files.bold : m_Files.regular;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    std::vector<std::uint8_t> bytes(error ? 0 : size);
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        bytes.clear();
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
+        Log::Error("Could not read the font " + file.string());
+    // A file that cannot be read is remembered as empty, so it is reported once.
+    auto& kept = m_FontBytes[bold];
+    kept =
+        bytes.size() > static_cast<std::size_t>(INT32_MAX) ? std::vector<std::uint8_t>{} : std::move(bytes);
+    return kept.empty() ? nullptr : &kept;
 }
 
 std::vector<std::string_view> SdlTextRasterizer::WrapLines(TTF_Font& font, std::string_view text,
@@ -144,17 +169,28 @@ Vector2 SdlTextRasterizer::Measure(const TextRequest& request) {
     TTF_Font* font = request.text.empty() ? nullptr : Font(request.bold, request.pixelSize);
     if (!font)
         return {};
-    const auto lines = WrapLines(*font, request.text, request.wrapWidth);
+    MeasureKey key{request.text,      request.pixelSize, request.wrapWidth,
+                   request.alignment, request.bold,      request.lineSpacing};
+    if (const auto known = m_Measured.find(key); known != m_Measured.end())
+        return known->second;
+    constexpr std::size_t MaxRemembered = 1024;
+    if (m_Measured.size() >= MaxRemembered)
+        m_Measured.clear();
+    return m_Measured.emplace(std::move(key), MeasureUncached(*font, request)).first->second;
+}
+
+Vector2 SdlTextRasterizer::MeasureUncached(TTF_Font& font, const TextRequest& request) const {
+    const auto lines = WrapLines(font, request.text, request.wrapWidth);
     int width = 0;
     for (const auto line : lines)
-        width = std::max(width, LineWidth(*font, line));
+        width = std::max(width, LineWidth(font, line));
     if (request.wrapWidth > 0)
         width = lines.size() > 1 || request.alignment != TextAlignment::Left
                     ? request.wrapWidth
                     : std::min(width, request.wrapWidth);
     const int lineCount = static_cast<int>(lines.size());
     return {static_cast<float>(width),
-            static_cast<float>(SpacedHeight(*font, lineCount, request.lineSpacing))};
+            static_cast<float>(SpacedHeight(font, lineCount, request.lineSpacing))};
 }
 
 std::shared_ptr<Texture2D> SdlTextRasterizer::Rasterize(const TextRequest& request) {
@@ -169,13 +205,12 @@ std::shared_ptr<Texture2D> SdlTextRasterizer::Rasterize(const TextRequest& reque
         Log::Error(std::string("Could not render a text: ") + TTF_GetError());
         return nullptr;
     }
-    auto rendered = SdlPictureCodec::ToTexture(*surface);
-    if (!rendered)
-        return nullptr;
-    const int lineCount = (rendered->Height() - RowHeight(*font)) / TTF_FontLineSkip(font) + 1;
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface.get()))
+        return nullptr; // SDL_ttf's blended output is always 32-bit ARGB
+    const int lineCount = std::max(1, (surface->h - RowHeight(*font)) / TTF_FontLineSkip(font) + 1);
     const int height = SpacedHeight(*font, lineCount, request.lineSpacing);
-    return std::make_shared<Texture2D>(
-        rendered->Width(), height, SpacedPixels(*rendered, *font, lineCount, request.lineSpacing, height));
+    return std::make_shared<Texture2D>(surface->w, height,
+                                       SpacedPixels(*surface, *font, lineCount, request.lineSpacing, height));
 }
 
 } // namespace Engine

@@ -4,9 +4,12 @@
 #include "platform/sdl/TtfSession.h"
 #include "platform/ui/TextRasterizer.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,14 +32,22 @@ public:
 
 private:
     TTF_Font* Font(bool bold, int pixelSize);
+    const std::vector<std::uint8_t>* FontBytes(bool bold);
+    Vector2 MeasureUncached(TTF_Font& font, const TextRequest& request) const;
     // The lines SDL_ttf's wrapping produces, so that measuring agrees with rasterising.
     std::vector<std::string_view> WrapLines(TTF_Font& font, std::string_view text, int wrapWidth) const;
     int LineWidth(TTF_Font& font, std::string_view line) const;
     int SpacedHeight(TTF_Font& font, int lineCount, float lineSpacing) const;
 
+    using MeasureKey = std::tuple<std::string, int, int, TextAlignment, bool, float>;
+
     FontFiles m_Files;
     TtfSession m_Session; // declared before the fonts, so it ends after them
+    // Each weight's file is read once; every pixel size opens from these bytes.
+    std::map<bool, std::vector<std::uint8_t>> m_FontBytes;
     std::map<std::pair<bool, int>, TtfFontPtr> m_Fonts;
+    // Layout asks for the same sizes again and again; shaping them once is enough.
+    std::map<MeasureKey, Vector2> m_Measured;
 };
 
 } // namespace Engine
