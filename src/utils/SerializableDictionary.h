@@ -1,0 +1,474 @@
+#pragma once
+
+#include "extensions/TextForm.h"
+#include "utils/ArgumentException.h"
+#include "utils/ArgumentNullException.h"
+#include "utils/ArgumentOutOfRangeException.h"
+#include "utils/DefaultKeyComparer.h"
+#include "utils/InvalidOperationException.h"
+#include "utils/KeyNotFoundException.h"
+#include "utils/PrimeHelper.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fmt/format.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <ranges>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Corvane::Utils {
+
+// A hash map whose whole state, apart from its key comparer, lies in plain arrays and counters, so
+// that it can be saved with its owner and restored slot for slot. Entries live in slots; each
+// bucket starts a chain of slots through _Next, and freed slots form a chain of their own that is
+// reused last-freed first before the map grows. Enumeration walks the slots in order.
+//
+// TComparer provides `std::int32_t GetHashCode(const TKey&)` and `bool Equals(const TKey&, const
+// TKey&)`. Keys that can be missing (pointers, smart pointers, optionals) are refused when missing.
+template <class TKey, class TValue, class TComparer = DefaultKeyComparer<TKey>>
+class SerializableDictionary {
+public:
+    using key_type = TKey;
+    using mapped_type = TValue;
+    using KeyValuePair = std::pair<TKey, TValue>;
+    using value_type = KeyValuePair;
+
+    // Walks the live slots in order; any change to the map after it was made makes the next move
+    // or reset fail.
+    class Enumerator {
+    public:
+        Enumerator() = default;
+        explicit Enumerator(const SerializableDictionary& dictionary)
+            : _Dictionary(&dictionary), _Version(dictionary._Version) {}
+
+        bool MoveNext() {
+            CheckVersion();
+            const SerializableDictionary& map = *_Dictionary;
+            for (; _Index < map._Count; ++_Index) {
+                const auto slot = static_cast<std::size_t>(_Index);
+                if (map._HashCodes[slot] >= 0) {
+                    _Current = KeyValuePair(map._Keys[slot], map._Values[slot]);
+                    ++_Index;
+                    return true;
+                }
+            }
+            _Index = map._Count + 1;
+            _Current = KeyValuePair();
+            return false;
+        }
+        // The empty pair before the first move and after the end.
+        const KeyValuePair& Current() const { return _Current; }
+        void Reset() {
+            CheckVersion();
+            _Index = 0;
+            _Current = KeyValuePair();
+        }
+
+    private:
+        void CheckVersion() const {
+            if (_Version != _Dictionary->_Version)
+                throw InvalidOperationException(fmt::format("Enumerator version {} != Dictionary version {}",
+                                                            _Version, _Dictionary->_Version));
+        }
+
+        const SerializableDictionary* _Dictionary = nullptr;
+        std::int32_t _Version = 0;
+        std::int32_t _Index = 0;
+        KeyValuePair _Current;
+    };
+
+    // Range-for over an Enumerator: `for (const auto& [key, value] : map)`.
+    class Iterator {
+    public:
+        using value_type = KeyValuePair;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(const SerializableDictionary& dictionary) : m_Enumerator(dictionary) { ++*this; }
+
+        const KeyValuePair& operator*() const { return m_Enumerator.Current(); }
+        const KeyValuePair* operator->() const { return &m_Enumerator.Current(); }
+        Iterator& operator++() {
+            m_AtEnd = !m_Enumerator.MoveNext();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        friend bool operator==(const Iterator& iterator, std::default_sentinel_t) { return iterator.m_AtEnd; }
+
+    private:
+        Enumerator m_Enumerator;
+        bool m_AtEnd = true;
+    };
+
+    SerializableDictionary() : SerializableDictionary(0) {}
+    explicit SerializableDictionary(std::int32_t capacity) : SerializableDictionary(capacity, TComparer()) {}
+    explicit SerializableDictionary(TComparer comparer) : SerializableDictionary(0, std::move(comparer)) {}
+    SerializableDictionary(std::int32_t capacity, TComparer comparer) : _Comparer(std::move(comparer)) {
+        if (capacity < 0)
+            throw ArgumentOutOfRangeException("capacity");
+        Initialize(capacity);
+    }
+    // Copies every pair of another dictionary (any range of key and value pairs); a missing one fails.
+    template <std::ranges::sized_range TDictionary>
+    explicit SerializableDictionary(const TDictionary* dictionary, TComparer comparer = TComparer())
+        : SerializableDictionary(dictionary ? static_cast<std::int32_t>(std::ranges::size(*dictionary)) : 0,
+                                 std::move(comparer)) {
+        if (!dictionary)
+            throw ArgumentNullException("dictionary");
+        for (const auto& [key, value] : *dictionary)
+            Add(key, value);
+    }
+
+    Enumerator GetEnumerator() const { return Enumerator(*this); }
+    Iterator begin() const { return Iterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
+
+    std::int32_t Count() const { return _Count - _FreeCount; }
+    std::size_t size() const { return static_cast<std::size_t>(Count()); }
+    bool IsReadOnly() const { return false; }
+
+    void Add(const KeyValuePair& pair) { Add(pair.first, pair.second); }
+    void Clear();
+    // True when the key is present with an equal value.
+    bool Contains(const KeyValuePair& pair) const {
+        const std::int32_t slot = FindIndex(pair.first);
+        return slot >= 0 && _Values[static_cast<std::size_t>(slot)] == pair.second;
+    }
+    // Writes the pairs in slot order from array[index] on; array's length stays as it is.
+    void CopyTo(std::vector<KeyValuePair>* array, std::int32_t index) const;
+    // Removes the entry of the pair's key, whatever its value.
+    bool Remove(const KeyValuePair& pair) { return Remove(pair.first); }
+
+    const TValue& Item(const TKey& key) const {
+        const std::int32_t slot = FindIndex(key);
+        if (slot < 0)
+            throw KeyNotFoundException(Extensions::TextForm::Of(key));
+        return _Values[static_cast<std::size_t>(slot)];
+    }
+    TValue Item(const TKey& key, const TValue& defaultValue) const {
+        const std::int32_t slot = FindIndex(key);
+        return slot < 0 ? defaultValue : _Values[static_cast<std::size_t>(slot)];
+    }
+    // Adds or replaces.
+    void SetItem(const TKey& key, TValue value) { Insert(key, std::move(value), false); }
+    bool ContainsKey(const TKey& key) const { return FindIndex(key) >= 0; }
+    void Add(const TKey& key, TValue value) { Insert(key, std::move(value), true); }
+    bool Remove(const TKey& key);
+    bool TryGetValue(const TKey& key, TValue& value) const {
+        const std::int32_t slot = FindIndex(key);
+        value = slot < 0 ? TValue() : _Values[static_cast<std::size_t>(slot)];
+        return slot >= 0;
+    }
+
+    std::vector<TKey> Keys() const { return LiveSlots(_Keys); }
+    std::vector<TValue> Values() const { return LiveSlots(_Values); }
+    std::unordered_map<TKey, TValue> AsDictionary() const {
+        std::unordered_map<TKey, TValue> copy;
+        ForEachLiveSlot([&](std::size_t slot) { copy.emplace(_Keys[slot], _Values[slot]); });
+        return copy;
+    }
+    bool ContainsValue(const TValue& value) const;
+
+    // The slot of key, or -1.
+    std::int32_t FindIndex(const TKey& key) const;
+    void Insert(const TKey& key, TValue value, bool add);
+    void Initialize(std::int32_t capacity);
+    void Resize() { Resize(PrimeHelper::ExpandPrime(_Count), false); }
+    // Moves every slot to arrays of newSize entries and relinks the chains; with forceNewHashCodes
+    // the hashes are first computed afresh from the keys, as after a change of comparer.
+    void Resize(std::int32_t newSize, bool forceNewHashCodes);
+
+    // The nine saved fields, and their restoration into this map, which keeps its own comparer.
+    // Restoring checks that the fields describe a sound map and leaves this one as it was if not.
+    nlohmann::json Save() const;
+    void Restore(const nlohmann::json& saved);
+    friend void to_json(nlohmann::json& json, const SerializableDictionary& dictionary) {
+        json = dictionary.Save();
+    }
+    friend void from_json(const nlohmann::json& json, SerializableDictionary& dictionary) {
+        dictionary.Restore(json);
+    }
+
+private:
+    std::int32_t HashOf(const TKey& key) const { return _Comparer.GetHashCode(key) & 0x7FFFFFFF; }
+    std::size_t BucketOf(std::int32_t hash) const {
+        return PrimeHelper::FastMod(static_cast<std::uint32_t>(hash),
+                                    static_cast<std::uint32_t>(_Buckets.size()), m_FastModMultiplier);
+    }
+    static void RefuseMissing(const TKey& key) {
+        if (Extensions::TextForm::IsMissing(key))
+            throw ArgumentNullException("key");
+    }
+    template <class TVisit>
+    void ForEachLiveSlot(TVisit visit) const {
+        for (std::size_t slot = 0; slot < static_cast<std::size_t>(_Count); ++slot)
+            if (_HashCodes[slot] >= 0)
+                visit(slot);
+    }
+    template <class T>
+    std::vector<T> LiveSlots(const std::vector<T>& field) const {
+        std::vector<T> live;
+        live.reserve(size());
+        ForEachLiveSlot([&](std::size_t slot) { live.push_back(field[slot]); });
+        return live;
+    }
+    void SetCapacityDerivedState() {
+        m_FastModMultiplier =
+            _Buckets.empty() ? 0
+                             : PrimeHelper::FastModMultiplier(static_cast<std::uint32_t>(_Buckets.size()));
+    }
+    static bool IsSound(const SerializableDictionary& restored);
+
+    std::vector<std::int32_t> _Buckets;
+    std::vector<std::int32_t> _HashCodes;
+    std::vector<std::int32_t> _Next;
+    std::int32_t _Count = 0;
+    std::int32_t _Version = 0;
+    std::int32_t _FreeList = -1;
+    std::int32_t _FreeCount = 0;
+    std::vector<TKey> _Keys;
+    std::vector<TValue> _Values;
+    TComparer _Comparer;
+    // Follows the capacity; not part of the saved state.
+    std::uint64_t m_FastModMultiplier = 0;
+};
+
+template <class TKey, class TValue, class TComparer>
+void SerializableDictionary<TKey, TValue, TComparer>::Clear() {
+    if (_Count <= 0)
+        return;
+    const auto used = static_cast<std::ptrdiff_t>(_Count);
+    std::ranges::fill(_Buckets, -1);
+    std::fill_n(_Keys.begin(), used, TKey());
+    std::fill_n(_Values.begin(), used, TValue());
+    std::fill_n(_HashCodes.begin(), used, 0);
+    std::fill_n(_Next.begin(), used, 0);
+    _FreeList = -1;
+    _FreeCount = 0;
+    _Count = 0;
+    ++_Version;
+}
+
+template <class TKey, class TValue, class TComparer>
+void SerializableDictionary<TKey, TValue, TComparer>::CopyTo(std::vector<KeyValuePair>* array,
+                                                             std::int32_t index) const {
+    if (!array)
+        throw ArgumentNullException("array");
+    const auto length = static_cast<std::int32_t>(array->size());
+    if (index < 0 || index > length)
+        throw ArgumentOutOfRangeException(fmt::format("index = {} array.Length = {}", index, length));
+    if (length - index < Count())
+        throw ArgumentException(
+            fmt::format("The number of elements in the dictionary ({}) is greater than the "
+                        "available space from index to the end of the destination array {}.",
+                        Count(), length));
+    auto target = array->begin() + index;
+    ForEachLiveSlot([&](std::size_t slot) { *target++ = KeyValuePair(_Keys[slot], _Values[slot]); });
+}
+
+template <class TKey, class TValue, class TComparer>
+bool SerializableDictionary<TKey, TValue, TComparer>::Remove(const TKey& key) {
+    RefuseMissing(key);
+    if (_Buckets.empty())
+        return false;
+    const std::int32_t hash = HashOf(key);
+    const std::size_t bucket = BucketOf(hash);
+    std::int32_t previous = -1;
+    for (std::int32_t slot = _Buckets[bucket]; slot >= 0;
+         previous = slot, slot = _Next[static_cast<std::size_t>(slot)]) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (_HashCodes[at] != hash || !_Comparer.Equals(_Keys[at], key))
+            continue;
+        if (previous < 0)
+            _Buckets[bucket] = _Next[at];
+        else
+            _Next[static_cast<std::size_t>(previous)] = _Next[at];
+        _HashCodes[at] = -1;
+        _Next[at] = _FreeList;
+        _Keys[at] = TKey();
+        _Values[at] = TValue();
+        _FreeList = slot;
+        ++_FreeCount;
+        ++_Version;
+        return true;
+    }
+    return false;
+}
+
+template <class TKey, class TValue, class TComparer>
+bool SerializableDictionary<TKey, TValue, TComparer>::ContainsValue(const TValue& value) const {
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(_Count); ++slot)
+        if (_HashCodes[slot] >= 0 && _Values[slot] == value)
+            return true;
+    return false;
+}
+
+template <class TKey, class TValue, class TComparer>
+std::int32_t SerializableDictionary<TKey, TValue, TComparer>::FindIndex(const TKey& key) const {
+    RefuseMissing(key);
+    if (_Buckets.empty())
+        return -1;
+    const std::int32_t hash = HashOf(key);
+    for (std::int32_t slot = _Buckets[BucketOf(hash)]; slot >= 0;
+         slot = _Next[static_cast<std::size_t>(slot)]) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (_HashCodes[at] == hash && _Comparer.Equals(_Keys[at], key))
+            return slot;
+    }
+    return -1;
+}
+
+template <class TKey, class TValue, class TComparer>
+void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TValue value, bool add) {
+    RefuseMissing(key);
+    if (_Buckets.empty())
+        Initialize(0);
+    const std::int32_t hash = HashOf(key);
+    std::size_t bucket = BucketOf(hash);
+    for (std::int32_t slot = _Buckets[bucket]; slot >= 0; slot = _Next[static_cast<std::size_t>(slot)]) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (_HashCodes[at] != hash || !_Comparer.Equals(_Keys[at], key))
+            continue;
+        if (add)
+            throw ArgumentException("Key already exists: " + Extensions::TextForm::Of(key));
+        _Values[at] = std::move(value);
+        ++_Version;
+        return;
+    }
+
+    std::int32_t slot = 0;
+    if (_FreeCount > 0) {
+        slot = _FreeList;
+        _FreeList = _Next[static_cast<std::size_t>(slot)];
+        --_FreeCount;
+    } else {
+        if (static_cast<std::size_t>(_Count) == _Keys.size()) {
+            Resize();
+            bucket = BucketOf(hash);
+        }
+        slot = _Count++;
+    }
+    const auto at = static_cast<std::size_t>(slot);
+    _HashCodes[at] = hash;
+    _Next[at] = _Buckets[bucket];
+    _Keys[at] = key;
+    _Values[at] = std::move(value);
+    _Buckets[bucket] = slot;
+    ++_Version;
+}
+
+template <class TKey, class TValue, class TComparer>
+void SerializableDictionary<TKey, TValue, TComparer>::Initialize(std::int32_t capacity) {
+    const auto size = static_cast<std::size_t>(PrimeHelper::GetPrime(capacity));
+    _Buckets.assign(size, -1);
+    _Keys.assign(size, TKey());
+    _Values.assign(size, TValue());
+    _HashCodes.assign(size, 0);
+    _Next.assign(size, 0);
+    _FreeList = -1;
+    SetCapacityDerivedState();
+}
+
+template <class TKey, class TValue, class TComparer>
+void SerializableDictionary<TKey, TValue, TComparer>::Resize(std::int32_t newSize, bool forceNewHashCodes) {
+    if (newSize < _Count || newSize <= 0)
+        throw ArgumentOutOfRangeException("newSize");
+    const auto size = static_cast<std::size_t>(newSize);
+    const auto used = static_cast<std::ptrdiff_t>(_Count);
+    // New arrays first, so that a failed allocation leaves the map as it was.
+    std::vector<std::int32_t> buckets(size, -1);
+    std::vector<std::int32_t> hashCodes(size, 0);
+    std::vector<std::int32_t> next(size, 0);
+    std::vector<TKey> keys(size);
+    std::vector<TValue> values(size);
+    std::copy_n(_HashCodes.begin(), used, hashCodes.begin());
+    std::copy_n(_Next.begin(), used, next.begin());
+    std::move(_Keys.begin(), _Keys.begin() + used, keys.begin());
+    std::move(_Values.begin(), _Values.begin() + used, values.begin());
+
+    _Buckets = std::move(buckets);
+    _HashCodes = std::move(hashCodes);
+    _Next = std::move(next);
+    _Keys = std::move(keys);
+    _Values = std::move(values);
+    SetCapacityDerivedState();
+    // Free slots keep their place in the free chain; only live ones join a bucket's chain.
+    ForEachLiveSlot([&](std::size_t slot) {
+        if (forceNewHashCodes)
+            _HashCodes[slot] = HashOf(_Keys[slot]);
+        const std::size_t bucket = BucketOf(_HashCodes[slot]);
+        _Next[slot] = _Buckets[bucket];
+        _Buckets[bucket] = static_cast<std::int32_t>(slot);
+    });
+}
+
+template <class TKey, class TValue, class TComparer>
+nlohmann::json SerializableDictionary<TKey, TValue, TComparer>::Save() const {
+    return {{"_Buckets", _Buckets},     {"_HashCodes", _HashCodes}, {"_Next", _Next},
+            {"_Count", _Count},         {"_Version", _Version},     {"_FreeList", _FreeList},
+            {"_FreeCount", _FreeCount}, {"_Keys", _Keys},           {"_Values", _Values}};
+}
+
+template <class TKey, class TValue, class TComparer>
+void SerializableDictionary<TKey, TValue, TComparer>::Restore(const nlohmann::json& saved) {
+    SerializableDictionary restored(_Comparer);
+    saved.at("_Buckets").get_to(restored._Buckets);
+    saved.at("_HashCodes").get_to(restored._HashCodes);
+    saved.at("_Next").get_to(restored._Next);
+    saved.at("_Count").get_to(restored._Count);
+    saved.at("_Version").get_to(restored._Version);
+    saved.at("_FreeList").get_to(restored._FreeList);
+    saved.at("_FreeCount").get_to(restored._FreeCount);
+    saved.at("_Keys").get_to(restored._Keys);
+    saved.at("_Values").get_to(restored._Values);
+    if (!IsSound(restored))
+        throw ArgumentException("The saved dictionary fields do not describe a sound map", "saved");
+    restored.SetCapacityDerivedState();
+    *this = std::move(restored);
+}
+
+// Equal array lengths, counters and links within the used slots, chains that end, and a free chain
+// of exactly _FreeCount slots: the map can then walk its arrays without ever leaving them.
+template <class TKey, class TValue, class TComparer>
+bool SerializableDictionary<TKey, TValue, TComparer>::IsSound(const SerializableDictionary& map) {
+    const std::size_t capacity = map._Buckets.size();
+    if (map._HashCodes.size() != capacity || map._Next.size() != capacity || map._Keys.size() != capacity ||
+        map._Values.size() != capacity)
+        return false;
+    if (map._Count < 0 || static_cast<std::size_t>(map._Count) > capacity || map._FreeCount < 0 ||
+        map._FreeCount > map._Count || map._FreeList < -1 || map._FreeList >= map._Count)
+        return false;
+    const auto inUse = [&](std::int32_t link) {
+        return link >= -1 && link < map._Count;
+    };
+    if (!std::ranges::all_of(map._Buckets, inUse) ||
+        !std::all_of(map._Next.begin(), map._Next.begin() + map._Count, inUse))
+        return false;
+
+    // Every live slot is reached once from its own bucket, every free slot once from the free list.
+    std::vector<bool> reached(static_cast<std::size_t>(map._Count), false);
+    const auto walk = [&](std::int32_t slot, auto belongs) {
+        for (; slot >= 0; slot = map._Next[static_cast<std::size_t>(slot)]) {
+            const auto at = static_cast<std::size_t>(slot);
+            if (reached[at] || !belongs(at))
+                return false;
+            reached[at] = true;
+        }
+        return true;
+    };
+    for (std::size_t bucket = 0; bucket < capacity; ++bucket)
+        if (!walk(map._Buckets[bucket], [&](std::size_t at) {
+                return map._HashCodes[at] >= 0 &&
+                       static_cast<std::size_t>(map._HashCodes[at]) % capacity == bucket;
+            }))
+            return false;
+    if (!walk(map._FreeList, [&](std::size_t at) { return map._HashCodes[at] == -1; }))
+        return false;
+    return std::ranges::count(reached, true) == map._Count &&
+           std::count(map._HashCodes.begin(), map._HashCodes.begin() + map._Count, -1) == map._FreeCount;
+}
+
+} // namespace Corvane::Utils
