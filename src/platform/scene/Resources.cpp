@@ -1,0 +1,32 @@
+#include "platform/scene/Resources.h"
+
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Resources& Resources::Current() {
+    World& world = *World::Current();
+    if (auto* resources = world.Service<Resources>())
+        return *resources;
+    return world.Provide(std::make_unique<Resources>());
+}
+
+void Resources::Add(ObjectTemplate objectTemplate) {
+    const auto same = std::find_if(m_Templates.begin(), m_Templates.end(), [&](const ObjectTemplate& t) {
+        return t.Name() == objectTemplate.Name();
+    });
+    if (same != m_Templates.end())
+        *same = std::move(objectTemplate);
+    else
+        m_Templates.push_back(std::move(objectTemplate));
+}
+
+const ObjectTemplate* Resources::Find(std::string_view name) const {
+    const auto found = std::find_if(m_Templates.begin(), m_Templates.end(),
+                                    [&](const ObjectTemplate& t) { return t.Name() == name; });
+    return found == m_Templates.end() ? nullptr : &*found;
+}
+
+} // namespace Engine
