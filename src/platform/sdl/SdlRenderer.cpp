@@ -27,6 +27,44 @@ SDL_Rect ToOutputRect(const Rect& clip, int outputHeight) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// SDL's software rasteriser loses precision on triangles spanning many hundreds of pixels and
+// samples garbage across them, so large triangles are split at their edge midpoints until each
+// spans at most this many pixels. The split is exact for the linear colour and texture mapping.
+constexpr float MaxTriangleExtent = 256.0f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const auto channel = [](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>((static_cast<int>(x) + static_cast<int>(y) + 1) / 2);
+    };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+             channel(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float Extent(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const auto span = [](float x, float y, float z) {
+        return std::max({x, y, z}) - std::min({x, y, z});
+    };
+    return std::max(span(a.position.x, b.position.x, c.position.x),
+                    span(a.position.y, b.position.y, c.position.y));
+}
+
+void AppendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                    std::vector<SDL_Vertex>& out) {
+    if (Extent(a, b, c) <= MaxTriangleExtent) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b);
+    const SDL_Vertex bc = Midpoint(b, c);
+    const SDL_Vertex ca = Midpoint(c, a);
+    AppendTriangle(a, ab, ca, out);
+    AppendTriangle(ab, b, bc, out);
+    AppendTriangle(ca, bc, c, out);
+    AppendTriangle(ab, bc, ca, out);
+}
+
 } // namespace
 
 void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) {
@@ -61,15 +99,17 @@ void SdlRenderer::DrawOne(const DrawCommand& command, int outputHeight) {
         m_Vertices.push_back({{vertex.position.x, static_cast<float>(outputHeight) - vertex.position.y},
                               TintedColor(vertex.color, command.tint),
                               {vertex.uv0.x, vertex.uv0.y}});
-    m_Indices.clear();
-    for (const std::uint32_t index : *command.indices) {
-        if (index >= vertices.size())
-            return; // a broken mesh is skipped rather than read out of bounds
-        m_Indices.push_back(static_cast<int>(index));
-    }
+    const auto& indices = *command.indices;
+    if (std::any_of(indices.begin(), indices.end(),
+                    [&](std::uint32_t index) { return index >= vertices.size(); }))
+        return; // a broken mesh is skipped rather than read out of bounds
+    m_Triangles.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        AppendTriangle(m_Vertices[indices[i]], m_Vertices[indices[i + 1]], m_Vertices[indices[i + 2]],
+                       m_Triangles);
     SDL_Texture* texture = command.texture ? Upload(command.texture) : nullptr;
-    SDL_RenderGeometry(&m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
-                       m_Indices.data(), static_cast<int>(m_Indices.size()));
+    SDL_RenderGeometry(&m_Renderer, texture, m_Triangles.data(), static_cast<int>(m_Triangles.size()),
+                       nullptr, 0);
 }
 
 SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture) {

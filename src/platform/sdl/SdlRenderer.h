@@ -40,7 +40,7 @@ private:
     SDL_Renderer& m_Renderer;
     std::unordered_map<std::uint64_t, CachedTexture> m_Textures;
     std::vector<SDL_Vertex> m_Vertices;
-    std::vector<int> m_Indices;
+    std::vector<SDL_Vertex> m_Triangles;
     std::uint64_t m_Frame = 0;
     std::uint64_t m_Uploads = 0;
 };

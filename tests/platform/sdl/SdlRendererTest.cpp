@@ -127,3 +127,31 @@ TEST_F(SdlRendererTest, BrokenMeshesAreSkipped) {
 }
 
 } // namespace
+
+// A page background: one textured quad over a whole phone-sized frame. The software rasteriser
+// garbles triangles this large unless they are split.
+TEST(SdlRendererLargeQuads, AFullFrameTexturedQuadSamplesItsTextureEverywhere) {
+    const Engine::World world;
+    constexpr int frameWidth = 1080;
+    constexpr int frameHeight = 1920;
+    const Engine::SdlSurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    const Engine::SdlRendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+    Engine::SdlRenderer renderer(*sdl);
+    const Color32 paper{240, 236, 250, 255};
+    const auto texture = std::make_shared<Texture2D>(540, 960, std::vector<Color32>(540 * 960, paper));
+
+    const Quad background(0, 0, frameWidth, frameHeight);
+    renderer.Draw(std::vector{background.Command(texture)});
+
+    const auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    int wrong = 0;
+    for (int y = 0; y < frameHeight; y += 7)
+        for (int x = 0; x < frameWidth; x += 7) {
+            Color32 pixel;
+            SDL_memcpy(&pixel, static_cast<Uint8*>(frame->pixels) + y * frame->pitch + x * 4, 4);
+            wrong += pixel == paper ? 0 : 1;
+        }
+    EXPECT_EQ(wrong, 0);
+}
