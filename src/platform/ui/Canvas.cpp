@@ -8,26 +8,22 @@ namespace Engine {
 
 namespace {
 
-const Canvas* LiveCanvasOn(const GameObject& object) {
-    for (const auto& component : object.Components()) {
-        const auto* ui = dynamic_cast<const UIBehaviour*>(component.get());
-        if (ui && ui->UiKind() == UIBehaviour::Kind::Canvas && ui->IsActiveAndEnabled())
+const Canvas* LiveCanvasOn(const UiSystem& system, const GameObject& object) {
+    for (const UIBehaviour* ui : system.Node(object).ui)
+        if (ui->UiKind() == UIBehaviour::Kind::Canvas && ui->IsActiveAndEnabled())
             return static_cast<const Canvas*>(ui);
-    }
     return nullptr;
 }
 
-void AppendGraphics(const Transform& node, std::vector<Graphic*>& out) {
+void AppendGraphics(const UiSystem& system, const Transform& node, std::vector<Graphic*>& out) {
     const GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
         return;
-    for (const auto& component : object.Components()) {
-        auto* ui = dynamic_cast<UIBehaviour*>(component.get());
-        if (ui && ui->UiKind() == UIBehaviour::Kind::Graphic && ui->IsActiveAndEnabled())
+    for (UIBehaviour* ui : system.Node(object).ui)
+        if (ui->UiKind() == UIBehaviour::Kind::Graphic && ui->IsActiveAndEnabled())
             out.push_back(static_cast<Graphic*>(ui));
-    }
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        AppendGraphics(*node.GetChild(i), out);
+        AppendGraphics(system, *node.GetChild(i), out);
 }
 
 } // namespace
@@ -45,16 +41,18 @@ void Canvas::SetSortingOrder(int order) {
 }
 
 bool Canvas::IsRootCanvas() const {
+    const UiSystem& system = System();
     for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
-        if (LiveCanvasOn(node->GetGameObject()))
+        if (LiveCanvasOn(system, node->GetGameObject()))
             return false;
     return true;
 }
 
 Canvas* Canvas::RootCanvas() const {
+    const UiSystem& system = System();
     const Canvas* root = this;
     for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
-        if (const Canvas* canvas = LiveCanvasOn(node->GetGameObject()))
+        if (const Canvas* canvas = LiveCanvasOn(system, node->GetGameObject()))
             root = canvas;
     return const_cast<Canvas*>(root);
 }
@@ -71,7 +69,7 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 
 void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
     out.clear();
-    AppendGraphics(GetTransform(), out);
+    AppendGraphics(System(), GetTransform(), out);
 }
 
 void Canvas::OnEnable() {

@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
 
 namespace Engine {
@@ -11,11 +12,11 @@ namespace {
 // ignores its parent groups.
 template <class Visit>
 void ForEachEffectiveGroup(const GameObject& object, Visit visit) {
+    const UiSystem& system = UiSystem::Install(*World::Current());
     for (const Transform* node = &object.GetTransform(); node; node = node->Parent()) {
         bool stop = false;
-        for (const auto& component : node->GetGameObject().Components()) {
-            const auto* ui = dynamic_cast<const UIBehaviour*>(component.get());
-            if (!ui || ui->UiKind() != UIBehaviour::Kind::CanvasGroup || !ui->IsActiveAndEnabled())
+        for (const UIBehaviour* ui : system.Node(node->GetGameObject()).ui) {
+            if (ui->UiKind() != UIBehaviour::Kind::CanvasGroup || !ui->IsActiveAndEnabled())
                 continue;
             const auto& group = static_cast<const CanvasGroup&>(*ui);
             visit(group);

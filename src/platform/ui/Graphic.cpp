@@ -12,9 +12,8 @@ namespace Engine {
 namespace {
 
 bool HasLayoutController(const GameObject& object) {
-    for (const auto& component : object.Components()) {
-        const auto* ui = dynamic_cast<const UIBehaviour*>(component.get());
-        if (ui && ui->IsActiveAndEnabled() &&
+    for (const UIBehaviour* ui : UiSystem::NodeOf(object).ui) {
+        if (ui->IsActiveAndEnabled() &&
             (ui->UiKind() == UIBehaviour::Kind::LayoutGroup || ui->UiKind() == UIBehaviour::Kind::ContentSizeFitter))
             return true;
     }
@@ -99,28 +98,26 @@ bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const {
 bool Graphic::Raycast(Vector2 screenPoint) const {
     if (!IsActiveAndEnabled())
         return false;
+    const UiSystem& system = System();
     bool ignoreParentGroups = false;
     for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
-        bool rootReached = false;
-        for (const auto& component : node->GetGameObject().Components()) {
-            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
-            if (!filter)
+        const UiSystem::NodeInfo& info = system.Node(node->GetGameObject());
+        for (const auto& filter : info.raycastFilters) {
+            if (!filter.Live())
                 continue;
-            if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-                behaviour && !behaviour->IsActiveAndEnabled())
-                continue;
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            if (const auto* ui = dynamic_cast<const UIBehaviour*>(filter.behaviour);
+                ui && ui->UiKind() == Kind::CanvasGroup) {
                 if (ignoreParentGroups)
                     continue;
-                if (group->IgnoreParentGroups())
+                if (static_cast<const CanvasGroup*>(ui)->IgnoreParentGroups())
                     ignoreParentGroups = true;
             }
-            if (!filter->IsRaycastLocationValid(screenPoint))
+            if (!filter.component->IsRaycastLocationValid(screenPoint))
                 return false;
         }
-        for (const auto& component : node->GetGameObject().Components())
-            if (const auto* canvas = dynamic_cast<const Canvas*>(component.get());
-                canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+        bool rootReached = false;
+        for (const UIBehaviour* ui : info.ui)
+            if (ui->UiKind() == Kind::Canvas && ui->IsActiveAndEnabled() && static_cast<const Canvas*>(ui)->IsRootCanvas())
                 rootReached = true;
         if (rootReached)
             break;

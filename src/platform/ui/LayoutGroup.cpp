@@ -20,13 +20,10 @@ using Property = float (ILayoutElement::*)() const;
 float GetLayoutProperty(const RectTransform& rect, Property property, float defaultValue) {
     float value = defaultValue;
     int maxPriority = INT_MIN;
-    for (const auto& component : rect.GetGameObject().Components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!element)
+    for (const auto& entry : UiSystem::NodeOf(rect.GetGameObject()).layoutElements) {
+        if (!entry.Live())
             continue;
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-            behaviour && !behaviour->IsActiveAndEnabled())
-            continue;
+        const ILayoutElement* element = entry.component;
         const int priority = element->LayoutPriority();
         if (priority < maxPriority)
             continue;
@@ -43,10 +40,10 @@ float GetLayoutProperty(const RectTransform& rect, Property property, float defa
     return value;
 }
 
-bool IgnoresLayout(const GameObject& object) {
-    for (const auto& component : object.Components())
-        if (const auto* element = dynamic_cast<const LayoutElement*>(component.get());
-            element && element->IsActiveAndEnabled() && element->IgnoreLayout())
+bool IgnoresLayout(const UiSystem::NodeInfo& info) {
+    for (const UIBehaviour* ui : info.ui)
+        if (ui->UiKind() == UIBehaviour::Kind::LayoutElement && ui->IsActiveAndEnabled() &&
+            static_cast<const LayoutElement*>(ui)->IgnoreLayout())
             return true;
     return false;
 }
@@ -109,13 +106,14 @@ void LayoutGroup::OnDisable() {
 
 void LayoutGroup::CollectRectChildren() {
     m_RectChildren.clear();
+    const UiSystem& system = System();
     for (Transform* child : GetTransform().Children()) {
         if (!child->GetGameObject().ActiveInHierarchy())
             continue;
-        auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || IgnoresLayout(child->GetGameObject()))
+        const UiSystem::NodeInfo& info = system.Node(child->GetGameObject());
+        if (!info.rect || IgnoresLayout(info))
             continue;
-        m_RectChildren.push_back(rect);
+        m_RectChildren.push_back(info.rect);
     }
 }
 
@@ -170,12 +168,13 @@ bool LayoutGroup::Settled() const {
     const Transform& transform = GetTransform();
     if (!(GetRectTransform().GetRect().Size() == m_RememberedSize) || transform.ChildCount() != m_Remembered.size())
         return false;
+    const UiSystem& system = System();
     for (std::size_t i = 0; i < m_Remembered.size(); ++i) {
         const Transform* child = transform.GetChild(i);
         const ChildState& remembered = m_Remembered[i];
         if (remembered.child != child || remembered.active != child->GetGameObject().ActiveSelf())
             return false;
-        if (const auto* rect = dynamic_cast<const RectTransform*>(child))
+        if (const RectTransform* rect = system.Node(child->GetGameObject()).rect)
             if (!(rect->SizeDelta() == remembered.sizeDelta) || !(rect->AnchorMin() == remembered.anchorMin) ||
                 !(rect->AnchorMax() == remembered.anchorMax) || !(rect->Pivot() == remembered.pivot))
                 return false;
@@ -186,9 +185,10 @@ bool LayoutGroup::Settled() const {
 void LayoutGroup::Remember() {
     m_RememberedSize = GetRectTransform().GetRect().Size();
     m_Remembered.clear();
+    const UiSystem& system = System();
     for (const Transform* child : GetTransform().Children()) {
         ChildState state{child, child->GetGameObject().ActiveSelf(), {}, {}, {}, {}};
-        if (const auto* rect = dynamic_cast<const RectTransform*>(child)) {
+        if (const RectTransform* rect = system.Node(child->GetGameObject()).rect) {
             state.sizeDelta = rect->SizeDelta();
             state.anchorMin = rect->AnchorMin();
             state.anchorMax = rect->AnchorMax();

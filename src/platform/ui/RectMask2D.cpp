@@ -33,10 +33,10 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const { return Worl
 
 std::optional<Rect> RectMask2D::ClipRectFor(const Transform& node) {
     std::optional<Rect> clip;
+    const UiSystem& system = System();
     for (const Transform* current = &node; current; current = current->Parent())
-        for (const auto& component : current->GetGameObject().Components()) {
-            const auto* ui = dynamic_cast<const UIBehaviour*>(component.get());
-            if (!ui || ui->UiKind() != UIBehaviour::Kind::RectMask2D || !ui->IsActiveAndEnabled())
+        for (const UIBehaviour* ui : system.Node(current->GetGameObject()).ui) {
+            if (ui->UiKind() != UIBehaviour::Kind::RectMask2D || !ui->IsActiveAndEnabled())
                 continue;
             const Rect rect = static_cast<const RectMask2D&>(*ui).WorldClipRect();
             clip = clip ? Intersect(*clip, rect) : rect;

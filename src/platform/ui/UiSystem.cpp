@@ -9,6 +9,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 
@@ -29,11 +31,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
-}
-
-UIBehaviour* AsLiveUi(const std::unique_ptr<Component>& component) {
-    auto* ui = dynamic_cast<UIBehaviour*>(component.get());
-    return ui && ui->IsActiveAndEnabled() ? ui : nullptr;
 }
 
 template <class T>
@@ -57,6 +54,79 @@ UiSystem& UiSystem::Install(World& world) {
 
 UiSystem* UiSystem::Find(const World& world) { return world.Service<UiSystem>(); }
 
+// ---- Node cache ---------------------------------------------------------------------------------
+
+namespace {
+
+std::size_t SlotHash(const GameObject* object, std::size_t mask) {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+} // namespace
+
+void UiSystem::InsertSlot(const GameObject* object, NodeInfo* info) const {
+    const std::size_t mask = m_NodeSlots.size() - 1;
+    std::size_t slot = SlotHash(object, mask);
+    while (m_NodeSlots[slot].object)
+        slot = (slot + 1) & mask;
+    m_NodeSlots[slot] = {object, info};
+}
+
+UiSystem::NodeInfo& UiSystem::NodeSlotFor(const GameObject& object) const {
+    if (!m_NodeSlots.empty()) {
+        const std::size_t mask = m_NodeSlots.size() - 1;
+        for (std::size_t slot = SlotHash(&object, mask); m_NodeSlots[slot].object; slot = (slot + 1) & mask)
+            if (m_NodeSlots[slot].object == &object)
+                return *m_NodeSlots[slot].info;
+    }
+    // A new entry; keep the table at most half full.
+    if ((m_NodeInfos.size() + 1) * 2 > m_NodeSlots.size()) {
+        m_NodeSlots.assign(std::max<std::size_t>(64, m_NodeSlots.size() * 2), NodeSlot{});
+        for (const auto& info : m_NodeInfos)
+            InsertSlot(info->object, info.get());
+    }
+    m_NodeInfos.push_back(std::make_unique<NodeInfo>());
+    NodeInfo* info = m_NodeInfos.back().get();
+    info->object = &object;
+    InsertSlot(&object, info);
+    return *info;
+}
+
+const UiSystem::NodeInfo& UiSystem::Node(const GameObject& object) const {
+    NodeInfo& info = NodeSlotFor(object);
+    const auto& components = object.Components();
+    const std::uint64_t lastId = components.empty() ? 0 : components.back()->GetInstanceID();
+    info.lastUsed = m_Generation;
+    if (info.objectId == object.GetInstanceID() && info.componentCount == components.size() &&
+        info.lastComponentId == lastId)
+        return info;
+
+    info.objectId = object.GetInstanceID();
+    info.componentCount = components.size();
+    info.lastComponentId = lastId;
+    info.rect = object.GetRectTransform();
+    info.ui.clear();
+    info.layoutElements.clear();
+    info.raycastFilters.clear();
+    for (const auto& component : components) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (auto* ui = dynamic_cast<UIBehaviour*>(component.get()))
+            info.ui.push_back(ui);
+        if (auto* element = dynamic_cast<ILayoutElement*>(component.get()))
+            info.layoutElements.push_back({element, behaviour});
+        if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component.get()))
+            info.raycastFilters.push_back({filter, behaviour});
+    }
+    return info;
+}
+
+const UiSystem::NodeInfo& UiSystem::NodeOf(const GameObject& object) {
+    return Install(*World::Current()).Node(object);
+}
+
+// ---- Registration -------------------------------------------------------------------------------
+
 void UiSystem::Register(UIBehaviour& component) {
     if (component.UiKind() == UIBehaviour::Kind::Canvas) {
         auto* canvas = static_cast<Canvas*>(&component);
@@ -66,8 +136,9 @@ void UiSystem::Register(UIBehaviour& component) {
                component.UiKind() == UIBehaviour::Kind::ContentSizeFitter) {
         if (std::find(m_LayoutControllers.begin(), m_LayoutControllers.end(), &component) == m_LayoutControllers.end())
             m_LayoutControllers.emplace_back(&component);
-        m_LayoutDirty = true;
     }
+    m_LayoutDirty = true;
+    m_RedrawPending = true;
 }
 
 void UiSystem::Unregister(UIBehaviour& component) {
@@ -98,8 +169,10 @@ void UiSystem::SortedRootCanvases(std::vector<Canvas*>& out) const {
     for (const auto& handle : m_Canvases)
         if (Canvas* canvas = handle.Get(); canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
             out.push_back(canvas);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // A stable insertion sort: a handful of canvases, and no temporary buffer to allocate.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->SortingOrder() < out[j - 1]->SortingOrder(); --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
@@ -110,40 +183,35 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 // ---- Layout -------------------------------------------------------------------------------------
 
-namespace {
-
-void CalculateInputs(Transform& node, int axis) {
+void UiSystem::CalculateInputs(Transform& node, int axis) const {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
         return;
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         CalculateInputs(*node.GetChild(i), axis);
-    for (const auto& component : object.Components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
-        if (!element)
-            continue;
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-            behaviour && !behaviour->IsActiveAndEnabled())
+    for (const auto& element : Node(object).layoutElements) {
+        if (!element.Live())
             continue;
         if (axis == 0)
-            element->CalculateLayoutInputHorizontal();
+            element.component->CalculateLayoutInputHorizontal();
         else
-            element->CalculateLayoutInputVertical();
+            element.component->CalculateLayoutInputVertical();
     }
 }
 
-void ControlLayout(Transform& node, int axis) {
+void UiSystem::ControlLayout(Transform& node, int axis) const {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
         return;
+    const NodeInfo& info = Node(object);
     // Self controllers first (the fitter sizes the rect), then the group arranges the children.
-    for (const auto& component : object.Components())
-        if (UIBehaviour* ui = AsLiveUi(component); ui && ui->UiKind() == UIBehaviour::Kind::ContentSizeFitter) {
+    for (UIBehaviour* ui : info.ui)
+        if (ui->UiKind() == UIBehaviour::Kind::ContentSizeFitter && ui->IsActiveAndEnabled()) {
             auto& fitter = static_cast<ContentSizeFitter&>(*ui);
             axis == 0 ? fitter.SetLayoutHorizontal() : fitter.SetLayoutVertical();
         }
-    for (const auto& component : object.Components())
-        if (UIBehaviour* ui = AsLiveUi(component); ui && ui->UiKind() == UIBehaviour::Kind::LayoutGroup) {
+    for (UIBehaviour* ui : info.ui)
+        if (ui->UiKind() == UIBehaviour::Kind::LayoutGroup && ui->IsActiveAndEnabled()) {
             auto& group = static_cast<LayoutGroup&>(*ui);
             axis == 0 ? group.SetLayoutHorizontal() : group.SetLayoutVertical();
         }
@@ -151,20 +219,19 @@ void ControlLayout(Transform& node, int axis) {
         ControlLayout(*node.GetChild(i), axis);
 }
 
-} // namespace
-
 void UiSystem::FitRootCanvas(Canvas& canvas) {
     const Screen* screen = m_World.Service<Screen>();
     const Vector2 screenSize = screen ? Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}
                                       : Vector2{1080.0f, 1920.0f};
+    const NodeInfo& info = Node(canvas.GetGameObject());
     float scale = 1.0f;
-    for (const auto& component : canvas.GetGameObject().Components())
-        if (UIBehaviour* ui = AsLiveUi(component); ui && ui->UiKind() == UIBehaviour::Kind::CanvasScaler)
+    for (UIBehaviour* ui : info.ui)
+        if (ui->UiKind() == UIBehaviour::Kind::CanvasScaler && ui->IsActiveAndEnabled())
             scale = static_cast<CanvasScaler&>(*ui).ComputeScale(screenSize);
     if (!(scale > 0.0f) || !std::isfinite(scale))
         scale = 1.0f;
 
-    RectTransform* rect = canvas.GetGameObject().GetRectTransform();
+    RectTransform* rect = info.rect;
     if (!rect)
         return;
     bool changed = false;
@@ -179,8 +246,9 @@ void UiSystem::FitRootCanvas(Canvas& canvas) {
     set(rect->Pivot(), Vector2{}, [&](Vector2 v) { rect->SetPivot(v); });
     set(rect->SizeDelta(), Vector2{screenSize.x / scale, screenSize.y / scale}, [&](Vector2 v) { rect->SetSizeDelta(v); });
     set(rect->LocalScale(), Vector3{scale, scale, 1.0f}, [&](Vector3 v) { rect->SetLocalScale(v); });
-    const Vector3 position = rect->Position();
-    if (position.x != 0.0f || position.y != 0.0f) {
+    if (!rect->Parent()) {
+        set(rect->AnchoredPosition(), Vector2{}, [&](Vector2 v) { rect->SetAnchoredPosition(v); });
+    } else if (const Vector3 position = rect->Position(); position.x != 0.0f || position.y != 0.0f) {
         rect->SetPosition({0.0f, 0.0f, position.z});
         changed = true;
     }
@@ -233,10 +301,12 @@ void UiSystem::RunLayout() {
 
 namespace detail {
 
+// Where a node sits in the world, computed top-down with the same arithmetic as RectTransform
+// (see its header), one step per node instead of a walk to the root for each.
 struct UiPlacement {
-    Vector3 position;
+    Vector3 position;  // world position of the pivot
     Vector3 scale{1.0f, 1.0f, 1.0f};
-    Vector2 size;
+    Vector2 size;  // rect size, 0 for a plain Transform
     Vector2 pivot;
     bool isRect = false;
 
@@ -252,11 +322,10 @@ namespace {
 
 using Placement = detail::UiPlacement;
 
-// The same arithmetic as RectTransform (see its header), top-down, one step per node.
-Placement Place(const Transform& node, const Placement& parent) {
+Placement Place(const Transform& node, const RectTransform* rect, const Placement& parent) {
     Placement placed;
     Vector3 local;
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
+    if (rect) {
         const Vector2 parentSize = parent.isRect ? parent.size : Vector2{};
         placed.size = Vector2::Scale(rect->AnchorMax() - rect->AnchorMin(), parentSize) + rect->SizeDelta();
         placed.pivot = rect->Pivot();
@@ -282,7 +351,7 @@ Placement PlacementOfParent(const Transform& node) {
         return placed;
     placed.position = parent->Position();
     placed.scale = parent->LossyScale();
-    if (const auto* rect = dynamic_cast<const RectTransform*>(parent)) {
+    if (const RectTransform* rect = parent->GetGameObject().GetRectTransform()) {
         placed.size = rect->GetRect().Size();
         placed.pivot = rect->Pivot();
         placed.isRect = true;
@@ -296,10 +365,10 @@ void UiSystem::RebuildWalk(Transform& node, const Placement& parent) {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
         return;
-    const Placement placed = Place(node, parent);
-    for (const auto& component : object.Components()) {
-        UIBehaviour* ui = AsLiveUi(component);
-        if (!ui || ui->UiKind() != UIBehaviour::Kind::Graphic)
+    const NodeInfo& info = Node(object);
+    const Placement placed = Place(node, info.rect, parent);
+    for (UIBehaviour* ui : info.ui) {
+        if (ui->UiKind() != UIBehaviour::Kind::Graphic || !ui->IsActiveAndEnabled())
             continue;
         auto& graphic = static_cast<Graphic&>(*ui);
         const Rect worldRect = placed.WorldRect();
@@ -318,12 +387,26 @@ void UiSystem::RunMeshes() {
     ++m_Stats.meshPhases;
     Prune(m_Canvases);
     SortedRootCanvases(m_RootScratch);
-    for (Canvas* canvas : m_RootScratch) {
-        const Placement parent = PlacementOfParent(canvas->GetTransform());
-        RebuildWalk(canvas->GetTransform(), parent);
-    }
+    for (Canvas* canvas : m_RootScratch)
+        RebuildWalk(canvas->GetTransform(), PlacementOfParent(canvas->GetTransform()));
     m_GraphicsDirty = false;
     m_RedrawPending = false;
+    SweepNodes();
+}
+
+void UiSystem::SweepNodes() const {
+    // Entries of objects no walk met since the previous sweep go (destroyed or long inactive
+    // objects); the sweep runs only once the cache has grown well past what the walks use.
+    std::size_t used = 0;
+    for (const auto& info : m_NodeInfos)
+        used += info->lastUsed == m_Generation ? 1 : 0;
+    if (m_NodeInfos.size() > 2 * used + 256) {
+        std::erase_if(m_NodeInfos, [&](const auto& info) { return info->lastUsed != m_Generation; });
+        std::fill(m_NodeSlots.begin(), m_NodeSlots.end(), NodeSlot{});
+        for (const auto& info : m_NodeInfos)
+            InsertSlot(info->object, info.get());
+    }
+    ++m_Generation;
 }
 
 void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha, std::optional<Rect> clip,
@@ -331,11 +414,11 @@ void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
         return;
-    const Placement placed = Place(node, parent);
+    const NodeInfo& info = Node(object);
+    const Placement placed = Place(node, info.rect, parent);
     bool hasGraphic = false;
-    for (const auto& component : object.Components()) {
-        UIBehaviour* ui = AsLiveUi(component);
-        if (!ui)
+    for (UIBehaviour* ui : info.ui) {
+        if (!ui->IsActiveAndEnabled())
             continue;
         switch (ui->UiKind()) {
         case UIBehaviour::Kind::CanvasGroup: {
@@ -359,9 +442,8 @@ void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha
     if (clip && (clip->width <= 0.0f || clip->height <= 0.0f))
         return;
     if (hasGraphic && alpha > 0.0f)
-        for (const auto& component : object.Components()) {
-            UIBehaviour* ui = AsLiveUi(component);
-            if (!ui || ui->UiKind() != UIBehaviour::Kind::Graphic)
+        for (UIBehaviour* ui : info.ui) {
+            if (ui->UiKind() != UIBehaviour::Kind::Graphic || !ui->IsActiveAndEnabled())
                 continue;
             const auto& graphic = static_cast<const Graphic&>(*ui);
             if (graphic.m_WorldIndices.empty() || graphic.m_WorldVertices.empty())
@@ -387,11 +469,8 @@ void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha
 void UiSystem::CollectDrawCommands(std::vector<DrawCommand>& out) const {
     out.clear();
     SortedRootCanvases(m_RootScratch);
-    for (Canvas* canvas : m_RootScratch) {
-        const Placement parent = PlacementOfParent(canvas->GetTransform());
-        CollectWalk(canvas->GetTransform(), parent,
-                    1.0f, std::nullopt, out);
-    }
+    for (Canvas* canvas : m_RootScratch)
+        CollectWalk(canvas->GetTransform(), PlacementOfParent(canvas->GetTransform()), 1.0f, std::nullopt, out);
 }
 
 std::vector<DrawCommand> UiSystem::CollectDrawCommands() const {

@@ -3,6 +3,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/DrawCommand.h"
@@ -10,11 +11,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
 class World;
+class GameObject;
+class ICanvasRaycastFilter;
+class ILayoutElement;
+class RectTransform;
 class Transform;
 class Canvas;
 class Graphic;
@@ -78,6 +84,30 @@ public:
     void Register(UIBehaviour& component);
     void Unregister(UIBehaviour& component);
 
+    // What the UI layer needs to know about one object's components, found once and kept until
+    // the object's components change (checked by count and by the id of the last one), so that
+    // the per-frame walks cast nothing. For the components of this folder.
+    struct NodeInfo {
+        template <class T>
+        struct Entry {
+            T* component;
+            const Behaviour* behaviour;  // none when the component is no behaviour (always live)
+            bool Live() const { return !behaviour || behaviour->IsActiveAndEnabled(); }
+        };
+        std::uint64_t objectId = 0;
+        std::size_t componentCount = 0;
+        std::uint64_t lastComponentId = 0;
+        std::uint64_t lastUsed = 0;
+        const GameObject* object = nullptr;
+        RectTransform* rect = nullptr;
+        std::vector<UIBehaviour*> ui;  // in component order
+        std::vector<Entry<ILayoutElement>> layoutElements;
+        std::vector<Entry<ICanvasRaycastFilter>> raycastFilters;
+    };
+    const NodeInfo& Node(const GameObject& object) const;
+    // The node info through the current world's UI system.
+    static const NodeInfo& NodeOf(const GameObject& object);
+
 private:
     void RunLayout();
     void RunMeshes();
@@ -87,12 +117,26 @@ private:
     void CollectWalk(Transform& node, const detail::UiPlacement& parent, float alpha, std::optional<Rect> clip,
                      std::vector<DrawCommand>& out) const;
     bool LayoutSettled();
+    void CalculateInputs(Transform& node, int axis) const;
+    void ControlLayout(Transform& node, int axis) const;
+    void SweepNodes() const;
 
     World& m_World;
     std::vector<Handle<Canvas>> m_Canvases;
     std::vector<Handle<UIBehaviour>> m_LayoutControllers;
     mutable std::vector<Canvas*> m_RootScratch;
     VertexHelper m_Helper;
+    // The node cache: an open-addressing table (power-of-two size, linear probing) over node
+    // infos that keep their address until a sweep drops them.
+    struct NodeSlot {
+        const GameObject* object = nullptr;
+        NodeInfo* info = nullptr;
+    };
+    NodeInfo& NodeSlotFor(const GameObject& object) const;
+    void InsertSlot(const GameObject* object, NodeInfo* info) const;
+    mutable std::vector<NodeSlot> m_NodeSlots;
+    mutable std::vector<std::unique_ptr<NodeInfo>> m_NodeInfos;
+    mutable std::uint64_t m_Generation = 1;
     bool m_GraphicsDirty = true;
     bool m_LayoutDirty = true;
     bool m_RedrawPending = true;

@@ -194,4 +194,40 @@ TEST_F(DrawList, InstallIsIdempotentAndTheSystemSleepsWhenSettled) {
     EXPECT_EQ(reused.size(), 1u);
 }
 
+TEST_F(DrawList, ComponentsAddedOrRemovedLaterAreNoticed) {
+    auto& canvas = MakeCanvas();
+    Graphic& box = Box(canvas, "Box", {0, 0});
+    Frames(1);
+    auto& group = box.GetGameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(ui().CollectDrawCommands().at(0).tint.a, 0.5f);
+    world.Destroy(group);
+    Frames(1);
+    EXPECT_FLOAT_EQ(ui().CollectDrawCommands().at(0).tint.a, 1.0f);
+    // A graphic added to an object the walks already know.
+    auto& holder = MakeRect(canvas, "Holder", {0, 0}, {0, 0}, {10, 10});
+    Frames(1);
+    holder.AddComponent<Graphic>();
+    Frames(1);
+    EXPECT_EQ(ui().CollectDrawCommands().size(), 2u);
+}
+
+TEST_F(DrawList, ManyObjectsComingAndGoingKeepTheDrawListRight) {
+    auto& canvas = MakeCanvas();
+    Graphic& keeper = Box(canvas, "Keeper", {0, 0});
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Engine::GameObject*> made;
+        for (int i = 0; i < 300; ++i)
+            made.push_back(&Box(canvas, "Temp", {float(i), 0}, {1, 1}).GetGameObject());
+        Frames(1);
+        EXPECT_EQ(ui().CollectDrawCommands().size(), 301u);
+        for (auto* object : made)
+            world.Destroy(*object);
+        Frames(1);
+        const auto commands = ui().CollectDrawCommands();
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].vertices, &keeper.WorldVertices());
+    }
+}
+
 } // namespace
