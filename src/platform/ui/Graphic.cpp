@@ -142,7 +142,9 @@ void Graphic::RebuildAt(const Rect& worldRect, Vector3 worldPivot, Vector3 world
     helper.FillMesh(m_WorldVertices, m_WorldIndices);
     float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
     bool first = true;
+    m_Transparent = true;
     for (UIVertex& vertex : m_WorldVertices) {
+        m_Transparent = m_Transparent && vertex.color.a == 0;
         vertex.position = worldPivot + Vector3::Scale(worldScale, vertex.position);
         if (first) {
             minX = maxX = vertex.position.x;

@@ -446,7 +446,10 @@ void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha
             if (ui->UiKind() != UIBehaviour::Kind::Graphic || !ui->IsActiveAndEnabled())
                 continue;
             const auto& graphic = static_cast<const Graphic&>(*ui);
-            if (graphic.m_WorldIndices.empty() || graphic.m_WorldVertices.empty())
+            if (graphic.m_WorldIndices.empty() || graphic.m_WorldVertices.empty() || graphic.m_Transparent)
+                continue;
+            const Color& tint = graphic.RendererColor();
+            if (tint.a * alpha <= 0.0f)
                 continue;
             if (clip && !Overlaps(graphic.m_MeshBounds, *clip))
                 continue;
@@ -456,7 +459,6 @@ void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha
             command.texture = graphic.MainTexture();
             if (!command.texture)
                 command.texture = Texture2D::White();
-            const Color& tint = graphic.RendererColor();
             command.tint = {tint.r, tint.g, tint.b, tint.a * alpha};
             command.clip = clip;
             command.meshVersion = graphic.m_MeshVersion;

@@ -38,8 +38,9 @@ struct UiPlacement;
 //
 // The draw list (CollectDrawCommands) covers the active, enabled root canvases in ascending
 // sorting order and, inside each, the active and enabled graphics in hierarchy order, skipping
-// those whose effective canvas-group alpha is 0, those with an empty mesh and those wholly
-// outside their clip. Each command's tint is the graphic's renderer colour with the groups'
+// those whose effective canvas-group alpha (times the renderer colour's alpha) is 0, those with
+// an empty or wholly transparent mesh (every vertex alpha 0: an invisible hit surface) and those
+// wholly outside their clip. Each command's tint is the graphic's renderer colour with the groups'
 // alpha multiplied in, its clip the intersection of the rect masks above it. The commands point
 // into the graphics' meshes: draw them at once, never keep them across frames.
 class UiSystem final : public FrameSystem {

@@ -106,6 +106,12 @@ TEST_F(DrawList, TintCarriesTheCanvasGroupAlpha) {
     // A disabled group does not count.
     outerGroup.SetEnabled(false);
     EXPECT_EQ(ui().CollectDrawCommands().size(), 2u);
+
+    // An invisible surface (a clear colour) still takes raycasts but draws nothing.
+    inner.SetColor(Engine::Color::Clear());
+    Frames(1);
+    EXPECT_EQ(Drawn(ui().CollectDrawCommands(), {&outer, &inner}), (std::vector<const Graphic*>{&outer}));
+    EXPECT_TRUE(inner.Raycast({50, 50}));
 }
 
 TEST_F(DrawList, RectMasksClipTheirSubtreeAndIntersect) {
