@@ -85,7 +85,7 @@ void Selectable::Transition(bool instant) {
     const Color target = TintOf(m_ShownState);
     ++m_FadeGeneration;
     m_Fading = false;
-    if (instant || m_Colors.fadeDuration <= 0.0f || !IsActiveAndEnabled()) {
+    if (instant || target == m_ShownTint || m_Colors.fadeDuration <= 0.0f || !IsActiveAndEnabled()) {
         ShowTint(target);
         return;
     }

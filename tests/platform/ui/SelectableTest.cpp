@@ -114,4 +114,10 @@ TEST_F(SelectableTint, ANewStateTakesOverARunningFade) {
     EXPECT_FALSE(selectable.NeedsFrame());
 }
 
+TEST_F(SelectableTint, NothingFadesWhenTheTintStaysTheSame) {
+    selectable.OnPointerUp({});
+    EXPECT_FALSE(selectable.NeedsFrame());
+    EXPECT_EQ(world.Tasks().ActiveCount(static_cast<Engine::Behaviour*>(&selectable)), 0u);
+}
+
 } // namespace
