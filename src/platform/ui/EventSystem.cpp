@@ -7,6 +7,7 @@
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IInitializePotentialDragHandler.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
@@ -174,6 +175,7 @@ void EventSystem::Press(PointerState& pointer, Vector2 position) {
     pointer.down = true;
     pointer.dragThreshold = DragThresholdAt(data.pointerCurrentRaycast);
     Execute(data.pointerPress, &IPointerDownHandler::OnPointerDown, data);
+    Execute(data.pointerDrag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, data);
 }
 
 void EventSystem::Move(PointerState& pointer, Vector2 position) {

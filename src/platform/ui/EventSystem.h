@@ -16,8 +16,8 @@ namespace Engine {
 //
 // A press goes to the nearest ancestor-or-self of the front-most hit that handles pointer-down;
 // the click candidate is the nearest one that handles click, the drag candidate the nearest one
-// that handles drag. Once the pointer has moved the drag threshold (scaled by the pressed
-// canvas) from the press point, the drag begins and its first drag step follows at once; the
+// that handles drag (told so at once, to stop a glide). Once the pointer has moved the drag threshold (scaled
+// by the pressed canvas) from the press point, the drag begins and its first drag step follows at once; the
 // click is cancelled, and a press object other than the dragged one gets its pointer-up then,
 // so that a button inside a scroll view lets go of its pressed look. A release sends pointer-up,
 // then the click (released over the same click handler, no drag), then end-drag.

@@ -43,6 +43,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 } // namespace
 
+void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
+    m_Velocity = 0.0f;
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     if (!m_Content)
         return;

@@ -7,6 +7,7 @@
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
+#include "platform/ui/IInitializePotentialDragHandler.h"
 #include "platform/ui/IScrollHandler.h"
 
 namespace Engine {
@@ -15,8 +16,10 @@ namespace Engine {
 // clips it) by drag and mouse wheel. The content hangs from the top: with its pivot y at 1,
 // anchored at the top of a viewport whose pivot y is 1 too, a local y of 0 shows it from its top
 // and a larger y scrolls further down. Drags may pull the content a little past its ends; it
-// springs back on release. Released with speed, it glides on and slows down until it stops.
+// springs back on release. Released with speed, it glides on and slows down until it stops, or
+// until a press holds it.
 class ScrollRect : public Behaviour,
+                   public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
@@ -45,6 +48,8 @@ public:
     // True while a drag holds the content or it still glides or springs back.
     bool NeedsFrame() const { return m_Dragging || m_Moving; }
 
+    // A press on the view stops a glide.
+    void OnInitializePotentialDrag(const PointerEventData& eventData) override;
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;

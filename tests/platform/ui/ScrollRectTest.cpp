@@ -150,6 +150,35 @@ TEST_F(Scrolling, ReleasedWithSpeedTheContentGlidesSlowsDownAndStops) {
     EXPECT_LE(ContentY(), 2000.0f);
 }
 
+TEST_F(Scrolling, APressHoldsAGlidingViewAndATapStillClicks) {
+    Box("entry", {100, 300, 800, 150}, &content->GetGameObject())
+        .AddComponent<Engine::Button>()
+        .onClick.Subscribe<&Scrolling::Clicked>(*this);
+    Drag({500, 300}, {0, 40}, 5);
+    Frames(2);
+    ASSERT_GT(scrollRect->Velocity(), 0.0f);
+    const float held = ContentY();
+    Tap({1000, 700});
+    Frames(10);
+    EXPECT_EQ(scrollRect->Velocity(), 0.0f);
+    EXPECT_FLOAT_EQ(ContentY(), held);
+    EXPECT_FALSE(scrollRect->NeedsFrame());
+
+    content->SetAnchoredPosition({0, 0});
+    Drag({500, 300}, {0, 40}, 5);
+    Frames(2);
+    const float entryY = content->GetGameObject()
+                             .GetTransform()
+                             .Find("entry")
+                             ->GetComponent<Engine::Graphic>()
+                             ->GetRectTransform()
+                             .WorldRect()
+                             .Center()
+                             .y;
+    Tap({500, entryY});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Scrolling, ContentShorterThanTheViewStaysAtTheTop) {
     content->SetSizeDelta({0, 400});
     scrollRect->SetInertia(false);
