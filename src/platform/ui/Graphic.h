@@ -33,6 +33,9 @@ class Canvas;
 // Dirty marks are a no-op while the graphic is not active and enabled; enabling it marks it all
 // dirty. Draw order is hierarchy order (a parent before its children, children in order).
 //
+// A subclass that overrides OnEnable or OnDisable calls Graphic's too (they set the dirty marks
+// and tell the UI system); Update and Start are free for it (a frame step reading the rect size).
+//
 // Colour. GetColor() is the graphic's own colour, baked into the vertex colours by the default
 // meshes (changing it rebuilds the mesh). RendererColor() is an extra tint multiplied in at draw
 // time without any rebuild (what a Selectable's colour block and fades use); the canvas groups'

@@ -1,0 +1,109 @@
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+#include "UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+// Counts the allocations of this test binary while a test asks for it. Sanitizer builds keep
+// their own allocator (and check everything else there).
+namespace {
+bool g_counting = false;
+long g_allocations = 0;
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    if (g_counting)
+        ++g_allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+using Engine::FramePhase;
+using Engine::Vector2;
+
+class SteadyFrame : public Testing::UiScene {
+protected:
+    SteadyFrame() : Testing::UiScene(450, 800) {}
+
+    // A scroll list of cards, each an image with a label, under a fading page.
+    void BuildPage() {
+        InstallFakeFonts();
+        auto& canvas = MakeCanvas();
+        auto& page = MakeRect(canvas, "Page", {0, 0}, {0, 0}, {1080, 1920});
+        page.AddComponent<Engine::CanvasGroup>().SetAlpha(0.9f);
+        auto& viewport = MakeRect(page, "Viewport", {0, 0}, {0, 0}, {1080, 1500}, {0, 200});
+        viewport.AddComponent<Engine::RectMask2D>();
+        auto& list = MakeRect(viewport, "List", {0, 1}, {0, 1}, {1080, 10});
+        list.AddComponent<Engine::VerticalLayoutGroup>().SetSpacing(20);
+        list.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < 60; ++i) {
+            auto& card = MakeRect(list, "Card", {0, 0}, {0, 0}, {10, 10});
+            card.AddComponent<Engine::Image>();
+            card.AddComponent<Engine::LayoutElement>().SetPreferredHeight(150);
+            auto& label = MakeRect(card, "Label", {0, 0}, {0, 0}, {900, 100}, {40, 25});
+            label.AddComponent<Engine::Text>().SetText("Card number " + std::to_string(i));
+        }
+    }
+};
+
+TEST_F(SteadyFrame, NothingIsRebuiltRasterisedOrAllocated) {
+    BuildPage();
+    Frames(3);
+    Engine::UiSystem& system = ui();
+    const auto stats = system.GetStats();
+    const int rasterized = Fonts().rasterizeCalls;
+    const int measured = Fonts().measureCalls;
+    std::vector<Engine::DrawCommand> commands;
+    system.CollectDrawCommands(commands);
+    ASSERT_GT(commands.size(), 10u);
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 20; ++i) {
+        system.RunPhase(FramePhase::Layout);
+        system.RunPhase(FramePhase::Meshes);
+        system.CollectDrawCommands(commands);
+    }
+    g_counting = false;
+    if (kCountsAllocations) {
+        EXPECT_EQ(g_allocations, 0);
+    }
+    EXPECT_EQ(system.GetStats().meshRebuilds, stats.meshRebuilds);
+    EXPECT_EQ(system.GetStats().layoutPasses, stats.layoutPasses);
+    EXPECT_EQ(Fonts().rasterizeCalls, rasterized);
+    EXPECT_EQ(Fonts().measureCalls, measured);
+    EXPECT_FALSE(system.NeedsFrame());
+
+    // Scrolling the list moves every card: rebuilt, but no text is rasterised again.
+    auto* list = scene().RootGameObjects().front()->GetTransform().Find("Page/Viewport/List");
+    ASSERT_NE(list, nullptr);
+    auto& rect = static_cast<Engine::RectTransform&>(*list);
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2{0, 300});
+    Frames(1);
+    EXPECT_GT(system.GetStats().meshRebuilds, stats.meshRebuilds);
+    EXPECT_EQ(Fonts().rasterizeCalls, rasterized);
+}
+
+} // namespace
