@@ -163,7 +163,9 @@ void Graphic::RebuildAt(const Rect& worldRect, Vector3 worldPivot, Vector3 world
     m_Built = true;
     m_VerticesDirty = false;
     m_MaterialDirty = false;
-    ++m_MeshVersion;
+    // Unique over all graphics, so that a renderer may key its caches on the version alone.
+    static std::uint64_t lastVersion = 0;
+    m_MeshVersion = ++lastVersion;
     ++m_RebuildCount;
 }
 

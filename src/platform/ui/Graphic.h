@@ -86,7 +86,7 @@ public:
     bool Raycast(Vector2 screenPoint) const;
 
     // The mesh as last built, in world coordinates (screen pixels, y up); empty before the first
-    // build. MeshVersion() changes on every rebuild.
+    // build. MeshVersion() changes on every rebuild and is unique over all graphics.
     const std::vector<UIVertex>& WorldVertices() const { return m_WorldVertices; }
     const std::vector<std::uint32_t>& WorldIndices() const { return m_WorldIndices; }
     std::uint64_t MeshVersion() const { return m_MeshVersion; }
