@@ -50,7 +50,9 @@ public:
             for (; _Index < map._Count; ++_Index) {
                 const auto slot = static_cast<std::size_t>(_Index);
                 if (map._HashCodes[slot] >= 0) {
-                    _Current = KeyValuePair(map._Keys[slot], map._Values[slot]);
+                    // Assigned member by member, so a key or value reuses the current one's storage.
+                    _Current.first = map._Keys[slot];
+                    _Current.second = map._Values[slot];
                     ++_Index;
                     return true;
                 }
