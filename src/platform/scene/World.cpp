@@ -61,16 +61,20 @@ std::vector<GameObject*> World::ActiveObjectsInCreationOrder() const {
         for (const auto& object : scene->Objects())
             if (object->ActiveInHierarchy())
                 objects.push_back(object.get());
-    std::sort(objects.begin(), objects.end(),
-              [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::sort(objects.begin(), objects.end(), [](const GameObject* a, const GameObject* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
     return objects;
 }
 
-void World::Destroy(GameObject& object) { m_DestroyObjects.emplace_back(&object); }
+void World::Destroy(GameObject& object) {
+    m_DestroyObjects.emplace_back(&object);
+}
 
 void World::Destroy(Component& component) {
     if (&component == &component.GetGameObject().GetTransform()) {
-        Log::Error("Can't destroy Transform component of '" + component.Name() + "'. Destroy the GameObject instead.");
+        Log::Error("Can't destroy Transform component of '" + component.Name() +
+                   "'. Destroy the GameObject instead.");
         return;
     }
     m_DestroyComponents.emplace_back(&component);
@@ -92,7 +96,8 @@ void World::Step(float deltaTime) {
 bool World::NeedsFrame() const {
     return m_Scheduler.HasTimedWaits() || !m_StartQueue.empty() || !m_DestroyObjects.empty() ||
            !m_DestroyComponents.empty() ||
-           std::any_of(m_Systems.begin(), m_Systems.end(), [](const FrameSystem* system) { return system->NeedsFrame(); });
+           std::any_of(m_Systems.begin(), m_Systems.end(),
+                       [](const FrameSystem* system) { return system->NeedsFrame(); });
 }
 
 void World::QueueStart(Behaviour& behaviour) {
@@ -118,14 +123,26 @@ void World::RunStartPhase() {
 }
 
 void World::RunUpdatePhase() {
-    std::vector<Handle<Behaviour>> live;
-    for (GameObject* object : ActiveObjectsInCreationOrder())
-        for (Behaviour* behaviour : object->GetComponents<Behaviour>())
-            if (behaviour->m_Live && behaviour->m_Started)
-                live.emplace_back(behaviour);
-    for (const auto& behaviour : live)
+    // Collected first (into a buffer kept between frames) so that updates which activate,
+    // deactivate or create objects do not disturb the walk.
+    m_UpdateBuffer.clear();
+    for (const auto& scene : m_Scenes)
+        CollectUpdatable(*scene);
+    CollectUpdatable(*m_Persistent);
+    for (const auto& behaviour : m_UpdateBuffer)
         if (behaviour && behaviour->m_Live)
             behaviour->Update();
+}
+
+void World::CollectUpdatable(const Scene& scene) {
+    for (const auto& object : scene.Objects()) {
+        if (!object->ActiveInHierarchy())
+            continue;
+        for (const auto& component : object->Components())
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+                behaviour && behaviour->m_Live && behaviour->m_Started)
+                m_UpdateBuffer.emplace_back(behaviour);
+    }
 }
 
 void World::RunSystems(FramePhase phase) {

@@ -41,7 +41,7 @@ public:
     Scene& ActiveScene() { return *m_ActiveScene; }
     void SetActiveScene(Scene& scene) { m_ActiveScene = &scene; }
     Scene& PersistentScene() { return *m_Persistent; }
-    std::vector<Scene*> LoadedScenes() const;  // the persistent scene last
+    std::vector<Scene*> LoadedScenes() const; // the persistent scene last
     // Moves a root object, with its subtree, into the persistent scene.
     void DontDestroyOnLoad(GameObject& object);
 
@@ -92,6 +92,7 @@ private:
     void QueueStart(Behaviour& behaviour);
     void RunStartPhase();
     void RunUpdatePhase();
+    void CollectUpdatable(const Scene& scene);
     void RunSystems(FramePhase phase);
     void ProcessDestroys();
     std::vector<GameObject*> ActiveObjectsInCreationOrder() const;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<Scene> m_Persistent;
     Scene* m_ActiveScene = nullptr;
     std::vector<Handle<Behaviour>> m_StartQueue;
+    std::vector<Handle<Behaviour>> m_UpdateBuffer;
     std::vector<Handle<GameObject>> m_DestroyObjects;
     std::vector<Handle<Component>> m_DestroyComponents;
 };

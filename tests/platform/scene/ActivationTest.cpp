@@ -25,14 +25,18 @@ private:
     std::vector<std::string>& m_Calls;
 };
 
-class Activation : public Testing::TestWorld {
+// The call log outlives the world: teardown still calls OnDisable and OnDestroy into it.
+struct CallLog {
+    std::vector<std::string> calls;
+};
+
+class Activation : protected CallLog, public Testing::TestWorld {
 protected:
     GameObject& Make(const char* name, GameObject* parent = nullptr) {
         GameObject& object = scene().CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
         object.AddComponent<Probe>(calls);
         return object;
     }
-    std::vector<std::string> calls;
 };
 
 TEST_F(Activation, ActivationCallsRunPreOrderAndDeactivationChildrenFirst) {
@@ -46,11 +50,12 @@ TEST_F(Activation, ActivationCallsRunPreOrderAndDeactivationChildrenFirst) {
     EXPECT_TRUE(calls.empty());
 
     root.SetActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"root.Awake", "root.OnEnable", "a.Awake", "a.OnEnable", "a1.Awake",
-                                               "a1.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"root.Awake", "root.OnEnable", "a.Awake", "a.OnEnable",
+                                               "a1.Awake", "a1.OnEnable", "b.Awake", "b.OnEnable"}));
     calls.clear();
     root.SetActive(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1.OnDisable", "a.OnDisable", "b.OnDisable", "root.OnDisable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a1.OnDisable", "a.OnDisable", "b.OnDisable", "root.OnDisable"}));
     calls.clear();
     root.SetActive(true);
     EXPECT_EQ(calls.front(), "root.OnEnable") << "Awake runs on the first activation only";
@@ -115,8 +120,8 @@ TEST_F(Activation, DestroyIsDeferredToTheEndOfTheFrameAndHandlesThenReadNone) {
     Frames(1);
     EXPECT_FALSE(handle);
     EXPECT_FALSE(probe);
-    EXPECT_EQ(calls, (std::vector<std::string>{"parent.Update", "child.Update", "child.OnDisable", "child.OnDestroy",
-                                               "parent.OnDisable", "parent.OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.Update", "child.Update", "child.OnDisable",
+                                               "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"}));
     EXPECT_TRUE(scene().RootGameObjects().empty());
     EXPECT_TRUE(scene().Objects().empty());
 }
