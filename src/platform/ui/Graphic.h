@@ -129,7 +129,7 @@ private:
     std::uint64_t m_RebuildCount = 0;
 };
 
-// The spec's "maskable UI graphic": every Graphic is clipped by the RectMask2Ds above it.
+// Custom graphics derive from the maskable graphic; every Graphic is clipped by the RectMask2Ds above it.
 using MaskableGraphic = Graphic;
 
 } // namespace Engine
