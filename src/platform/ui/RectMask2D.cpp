@@ -8,28 +8,20 @@
 
 namespace Engine {
 
-namespace {
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float minX = std::max(a.x, b.x);
-    const float minY = std::max(a.y, b.y);
-    const float maxX = std::min(a.x + a.width, b.x + b.width);
-    const float maxY = std::min(a.y + a.height, b.y + b.height);
-    return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
-}
-
-} // namespace
-
 RectMask2D::RectMask2D() : UIBehaviour(Kind::RectMask2D) {}
 
-RectTransform& RectMask2D::GetRectTransform() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& RectMask2D::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
 Rect RectMask2D::WorldClipRect() const {
     const RectTransform* rect = GetGameObject().GetRectTransform();
     return rect ? rect->WorldRect() : Rect{};
 }
 
-bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const { return WorldClipRect().Contains(screenPoint); }
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
+    return WorldClipRect().Contains(screenPoint);
+}
 
 std::optional<Rect> RectMask2D::ClipRectFor(const Transform& node) {
     std::optional<Rect> clip;
@@ -39,13 +31,17 @@ std::optional<Rect> RectMask2D::ClipRectFor(const Transform& node) {
             if (ui->UiKind() != UIBehaviour::Kind::RectMask2D || !ui->IsActiveAndEnabled())
                 continue;
             const Rect rect = static_cast<const RectMask2D&>(*ui).WorldClipRect();
-            clip = clip ? Intersect(*clip, rect) : rect;
+            clip = clip ? Rect::Intersection(*clip, rect) : rect;
         }
     return clip;
 }
 
-void RectMask2D::OnEnable() { System().MarkRedraw(); }
+void RectMask2D::OnEnable() {
+    System().MarkRedraw();
+}
 
-void RectMask2D::OnDisable() { System().MarkRedraw(); }
+void RectMask2D::OnDisable() {
+    System().MarkRedraw();
+}
 
 } // namespace Engine

@@ -21,18 +21,6 @@ namespace Engine {
 
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float minX = std::max(a.x, b.x);
-    const float minY = std::max(a.y, b.y);
-    const float maxX = std::min(a.x + a.width, b.x + b.width);
-    const float maxY = std::min(a.y + a.height, b.y + b.height);
-    return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
-}
-
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
-}
-
 template <class T>
 void Prune(std::vector<Handle<T>>& handles) {
     std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
@@ -52,7 +40,9 @@ UiSystem& UiSystem::Install(World& world) {
     return system;
 }
 
-UiSystem* UiSystem::Find(const World& world) { return world.Service<UiSystem>(); }
+UiSystem* UiSystem::Find(const World& world) {
+    return world.Service<UiSystem>();
+}
 
 // ---- Node cache ---------------------------------------------------------------------------------
 
@@ -134,7 +124,8 @@ void UiSystem::Register(UIBehaviour& component) {
             m_Canvases.emplace_back(canvas);
     } else if (component.UiKind() == UIBehaviour::Kind::LayoutGroup ||
                component.UiKind() == UIBehaviour::Kind::ContentSizeFitter) {
-        if (std::find(m_LayoutControllers.begin(), m_LayoutControllers.end(), &component) == m_LayoutControllers.end())
+        if (std::find(m_LayoutControllers.begin(), m_LayoutControllers.end(), &component) ==
+            m_LayoutControllers.end())
             m_LayoutControllers.emplace_back(&component);
     }
     m_LayoutDirty = true;
@@ -157,7 +148,9 @@ void UiSystem::RunPhase(FramePhase phase) {
         RunMeshes();
 }
 
-bool UiSystem::NeedsFrame() const { return m_GraphicsDirty || m_LayoutDirty || m_RedrawPending; }
+bool UiSystem::NeedsFrame() const {
+    return m_GraphicsDirty || m_LayoutDirty || m_RedrawPending;
+}
 
 void UiSystem::ForceUpdateCanvases() {
     RunLayout();
@@ -221,8 +214,9 @@ void UiSystem::ControlLayout(Transform& node, int axis) const {
 
 void UiSystem::FitRootCanvas(Canvas& canvas) {
     const Screen* screen = m_World.Service<Screen>();
-    const Vector2 screenSize = screen ? Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}
-                                      : Vector2{1080.0f, 1920.0f};
+    const Vector2 screenSize =
+        screen ? Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}
+               : Vector2{1080.0f, 1920.0f};
     const NodeInfo& info = Node(canvas.GetGameObject());
     float scale = 1.0f;
     for (UIBehaviour* ui : info.ui)
@@ -244,7 +238,8 @@ void UiSystem::FitRootCanvas(Canvas& canvas) {
     set(rect->AnchorMin(), Vector2{}, [&](Vector2 v) { rect->SetAnchorMin(v); });
     set(rect->AnchorMax(), Vector2{}, [&](Vector2 v) { rect->SetAnchorMax(v); });
     set(rect->Pivot(), Vector2{}, [&](Vector2 v) { rect->SetPivot(v); });
-    set(rect->SizeDelta(), Vector2{screenSize.x / scale, screenSize.y / scale}, [&](Vector2 v) { rect->SetSizeDelta(v); });
+    set(rect->SizeDelta(), Vector2{screenSize.x / scale, screenSize.y / scale},
+        [&](Vector2 v) { rect->SetSizeDelta(v); });
     set(rect->LocalScale(), Vector3{scale, scale, 1.0f}, [&](Vector3 v) { rect->SetLocalScale(v); });
     if (!rect->Parent()) {
         set(rect->AnchoredPosition(), Vector2{}, [&](Vector2 v) { rect->SetAnchoredPosition(v); });
@@ -304,15 +299,15 @@ namespace detail {
 // Where a node sits in the world, computed top-down with the same arithmetic as RectTransform
 // (see its header), one step per node instead of a walk to the root for each.
 struct UiPlacement {
-    Vector3 position;  // world position of the pivot
+    Vector3 position; // world position of the pivot
     Vector3 scale{1.0f, 1.0f, 1.0f};
-    Vector2 size;  // rect size, 0 for a plain Transform
+    Vector2 size; // rect size, 0 for a plain Transform
     Vector2 pivot;
     bool isRect = false;
 
     Rect WorldRect() const {
-        return {position.x - pivot.x * size.x * scale.x, position.y - pivot.y * size.y * scale.y, size.x * scale.x,
-                size.y * scale.y};
+        return {position.x - pivot.x * size.x * scale.x, position.y - pivot.y * size.y * scale.y,
+                size.x * scale.x, size.y * scale.y};
     }
 };
 
@@ -333,7 +328,8 @@ Placement Place(const Transform& node, const RectTransform* rect, const Placemen
         Vector2 position = rect->AnchoredPosition();
         if (parent.isRect)
             position += Vector2::Scale(-parent.pivot, parentSize) +
-                        Vector2::Scale(Vector2::Lerp(rect->AnchorMin(), rect->AnchorMax(), rect->Pivot()), parentSize);
+                        Vector2::Scale(Vector2::Lerp(rect->AnchorMin(), rect->AnchorMax(), rect->Pivot()),
+                                       parentSize);
         local = {position.x, position.y, 0.0f};
     } else {
         local = node.LocalPosition();
@@ -428,7 +424,7 @@ void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha
         }
         case UIBehaviour::Kind::RectMask2D: {
             const Rect rect = placed.WorldRect();
-            clip = clip ? Intersect(*clip, rect) : rect;
+            clip = clip ? Rect::Intersection(*clip, rect) : rect;
             break;
         }
         case UIBehaviour::Kind::Graphic:
@@ -451,7 +447,7 @@ void UiSystem::CollectWalk(Transform& node, const Placement& parent, float alpha
             const Color& tint = graphic.RendererColor();
             if (tint.a * alpha <= 0.0f)
                 continue;
-            if (clip && !Overlaps(graphic.m_MeshBounds, *clip))
+            if (clip && !graphic.m_MeshBounds.Overlaps(*clip))
                 continue;
             DrawCommand command;
             command.vertices = &graphic.m_WorldVertices;
@@ -472,7 +468,8 @@ void UiSystem::CollectDrawCommands(std::vector<DrawCommand>& out) const {
     out.clear();
     SortedRootCanvases(m_RootScratch);
     for (Canvas* canvas : m_RootScratch)
-        CollectWalk(canvas->GetTransform(), PlacementOfParent(canvas->GetTransform()), 1.0f, std::nullopt, out);
+        CollectWalk(canvas->GetTransform(), PlacementOfParent(canvas->GetTransform()), 1.0f, std::nullopt,
+                    out);
 }
 
 std::vector<DrawCommand> UiSystem::CollectDrawCommands() const {
