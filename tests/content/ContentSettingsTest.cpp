@@ -48,7 +48,8 @@ TEST(ContentSettings, CurvesAreStretchedOverThePhaseLength) {
     root["animation"]["in"]["duration"] = 0.5;
     root["animation"]["in"]["fade"] = nlohmann::json::parse(
         R"([{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1, "outTangent": 0}])");
-    const auto& fade = FromJson(root).Animation().in.fade;
+    const ContentSettings settings = FromJson(root);
+    const auto& fade = settings.Animation().in.fade;
     ASSERT_EQ(fade.Length(), 2u);
     EXPECT_FLOAT_EQ(fade.Keys()[1].time, 0.5f);
     EXPECT_FLOAT_EQ(fade.Keys()[0].outTangent, 2.0f); // per second: twice as steep over half a second
