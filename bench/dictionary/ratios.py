@@ -16,7 +16,9 @@ def load(path):
     times, memory = {}, {}
     with open(path) as f:
         for run in json.load(f)["benchmarks"]:
-            operation, kind, keys, size = run["name"].split("/")[:4]
+            if run.get("aggregate_name", "median") != "median":
+                continue
+            operation, kind, keys, size = run["run_name"].split("/")[:4]
             key = (operation, kind, keys, int(size))
             if operation == "memory":
                 memory[key] = run["bytes_per_entry"]
