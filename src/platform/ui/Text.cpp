@@ -15,8 +15,12 @@ TextRasterizer* Rasterizer() {
     return world ? world->Service<TextRasterizer>() : nullptr;
 }
 
-int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
-int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+int Column(TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;
+}
+int Row(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
 
 // Without a font backend: one em per line, half an em per code point.
 Vector2 Estimate(const TextRequest& request) {
@@ -40,7 +44,9 @@ Vector2 Estimate(const TextRequest& request) {
 
 } // namespace
 
-Text::Text() { SetColor(Color::FromRgb(0x323232)); }
+Text::Text() {
+    SetColor(Color::FromRgb(0x323232));
+}
 
 void Text::Changed(bool layout) {
     SetVerticesDirty();
@@ -106,68 +112,75 @@ TextRequest Text::CurrentRequest() const {
         request.wrapWidth = std::max(0, static_cast<int>(std::lround(width * scale)));
     }
     const int column = Column(m_Alignment);
-    request.alignment = column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right;
+    request.alignment = column == 0   ? TextAlignment::Left
+                        : column == 1 ? TextAlignment::Center
+                                      : TextAlignment::Right;
     request.bold = m_Bold;
     request.lineSpacing = m_LineSpacing;
     return request;
 }
 
-Vector2 Text::MeasureCanvasUnits(const TextRequest& request) const {
-    const float scale = PixelScale();
-    if (request.text.empty())
-        return {};
-    TextRasterizer* rasterizer = Rasterizer();
-    const Vector2 pixels = rasterizer ? rasterizer->Measure(request) : Estimate(request);
-    return {pixels.x / scale, pixels.y / scale};
+Vector2 Text::MeasuredPixels(TextRequest request, MeasureCache& cache) const {
+    if (!cache.valid || !(request == cache.request)) {
+        TextRasterizer* rasterizer = Rasterizer();
+        cache.pixels = request.text.empty() ? Vector2{}
+                       : rasterizer         ? rasterizer->Measure(request)
+                                            : Estimate(request);
+        cache.request = std::move(request);
+        cache.valid = true;
+    }
+    return cache.pixels;
 }
 
 float Text::PreferredWidth() const {
     TextRequest request = CurrentRequest();
     request.wrapWidth = 0;
-    if (!m_HasMeasuredWidth || !(request == m_MeasuredWidthRequest)) {
-        m_MeasuredWidthSize = MeasureCanvasUnits(request);
-        m_MeasuredWidthRequest = std::move(request);
-        m_HasMeasuredWidth = true;
-    }
-    return m_MeasuredWidthSize.x;
+    return MeasuredPixels(std::move(request), m_UnwrappedMeasure).x / PixelScale();
 }
 
 float Text::PreferredHeight() const {
-    TextRequest request = CurrentRequest();
-    if (!m_HasMeasured || !(request == m_MeasuredRequest)) {
-        m_MeasuredSize = MeasureCanvasUnits(request);
-        m_MeasuredRequest = std::move(request);
-        m_HasMeasured = true;
-    }
-    return m_MeasuredSize.y;
+    return MeasuredPixels(CurrentRequest(), m_WrappedMeasure).y / PixelScale();
 }
 
-std::shared_ptr<Texture2D> Text::MainTexture() const { return m_Texture ? m_Texture : Texture2D::White(); }
+std::shared_ptr<Texture2D> Text::MainTexture() const {
+    if (m_HasMesh && (!m_HasRasterized || !(m_MeshRequest == m_RasterizedRequest))) {
+        if (TextRasterizer* rasterizer = Rasterizer()) {
+            m_Texture = rasterizer->Rasterize(m_MeshRequest);
+            // A text the backend cannot draw shows nothing rather than its quad in plain white.
+            if (!m_Texture)
+                m_Texture =
+                    std::make_shared<Texture2D>(1, 1, std::vector<Color32>{Color32{255, 255, 255, 0}});
+            m_RasterizedRequest = m_MeshRequest;
+            m_HasRasterized = true;
+        }
+    }
+    return m_Texture ? m_Texture : Texture2D::White();
+}
 
 void Text::OnPopulateMesh(VertexHelper& vertexHelper) {
     vertexHelper.Clear();
-    if (m_Text.empty())
+    m_HasMesh = false;
+    if (m_Text.empty() || !Rasterizer())
         return;
-    TextRasterizer* rasterizer = Rasterizer();
-    if (!rasterizer)
+    // The backend's measure is the size its rasterisation will have, so the quad needs no glyphs.
+    m_MeshRequest = CurrentRequest();
+    const Vector2 pixels = MeasuredPixels(m_MeshRequest, m_WrappedMeasure);
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f)
         return;
-    TextRequest request = CurrentRequest();
-    if (!m_HasRasterized || !(request == m_RasterizedRequest)) {
-        m_Texture = rasterizer->Rasterize(request);
-        m_RasterizedRequest = std::move(request);
-        m_HasRasterized = true;
-    }
-    if (!m_Texture || m_Texture->Width() <= 0 || m_Texture->Height() <= 0)
-        return;
+    m_HasMesh = true;
 
     const float scale = PixelScale();
-    const float width = static_cast<float>(m_Texture->Width()) / scale;
-    const float height = static_cast<float>(m_Texture->Height()) / scale;
+    const float width = pixels.x / scale;
+    const float height = pixels.y / scale;
     const Rect rect = GetRectTransform().GetRect();
     const int column = Column(m_Alignment);
     const int row = Row(m_Alignment);
-    float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - width) * 0.5f : rect.x + rect.width - width;
-    float y = row == 0 ? rect.y + rect.height - height : row == 1 ? rect.y + (rect.height - height) * 0.5f : rect.y;
+    float x = column == 0   ? rect.x
+              : column == 1 ? rect.x + (rect.width - width) * 0.5f
+                            : rect.x + rect.width - width;
+    float y = row == 0   ? rect.y + rect.height - height
+              : row == 1 ? rect.y + (rect.height - height) * 0.5f
+                         : rect.y;
     // Whole screen pixels keep the glyphs sharp.
     const Vector3 pivot = GetTransform().Position();
     x = (std::round(pivot.x + x * scale) - pivot.x) / scale;

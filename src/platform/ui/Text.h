@@ -9,16 +9,29 @@
 
 namespace Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // A text label. The font backend (World::Current()->Service<TextRasterizer>()) shapes and
 // rasterises it at screen-pixel size: font size and wrap width (the rect width, when wrapping)
-// times the canvas scale, so it stays crisp at every window size. The result is kept as a
-// texture and drawn as one quad placed in the rect per Alignment (upper/middle/lower x
+// times the canvas scale, so it stays crisp at every window size. The mesh is one quad of the
+// measured size of the text, placed in the rect per Alignment (upper/middle/lower x
 // left/center/right; it may overflow the rect), on whole screen pixels, tinted by the colour.
-// It rasterises again only when the request changes: text, font size, bold, line spacing,
-// alignment, wrap width or canvas scale; a colour change only rebuilds the quad. With no
-// rasterizer service it builds no mesh, and its text is still readable (tests, scripts).
+// Measuring shapes the text but draws no glyph: the texture is rasterised only when it is first
+// asked for (MainTexture, when the draw list is collected), so a run that never draws (a headless
+// script without screenshots) never rasterises. The texture is kept, and rasterised again only
+// when the request changes: text, font size, bold, line spacing, horizontal alignment, wrap width
+// or canvas scale; a colour change or a move only rebuilds the quad. With no rasterizer service
+// it builds no mesh, and its text is still readable (tests, scripts).
 // As a layout element it prefers the measured size of its text: the unwrapped width, and the
 // height wrapped to the current rect width (PreferredHeight), in canvas units.
 class Text : public Graphic, public ILayoutElement {
@@ -48,6 +61,7 @@ public:
 
     // The texture of the last rasterisation (none before it, or without a rasterizer).
     const std::shared_ptr<Texture2D>& RasterizedTexture() const { return m_Texture; }
+    // The texture for the current mesh, rasterised now if the mesh's request has none yet.
     std::shared_ptr<Texture2D> MainTexture() const override;
 
     // The request the text would make now (pixel size and wrap width at the current scale).
@@ -59,7 +73,14 @@ protected:
 private:
     void Changed(bool layout);
     float PixelScale() const;
-    Vector2 MeasureCanvasUnits(const TextRequest& request) const;
+    // Measures made once per request (layouts ask often; PreferredWidth / PreferredHeight are const).
+    struct MeasureCache {
+        TextRequest request;
+        Vector2 pixels;
+        bool valid = false;
+    };
+    // The request's size in screen pixels, through the cache.
+    Vector2 MeasuredPixels(TextRequest request, MeasureCache& cache) const;
 
     std::string m_Text;
     int m_FontSize = 14;
@@ -68,16 +89,16 @@ private:
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     WrapMode m_Wrap = WrapMode::Wrap;
 
-    std::shared_ptr<Texture2D> m_Texture;
-    TextRequest m_RasterizedRequest;
-    bool m_HasRasterized = false;
-    // Measure caches (PreferredWidth / PreferredHeight are const and called often by layouts).
-    mutable TextRequest m_MeasuredRequest;
-    mutable Vector2 m_MeasuredSize;
-    mutable bool m_HasMeasured = false;
-    mutable TextRequest m_MeasuredWidthRequest;
-    mutable Vector2 m_MeasuredWidthSize;
-    mutable bool m_HasMeasuredWidth = false;
+    // The request the current mesh was built for: what MainTexture rasterises.
+    TextRequest m_MeshRequest;
+    bool m_HasMesh = false;
+    // The texture cache, filled on the first draw (hence mutable: drawing is const).
+    mutable std::shared_ptr<Texture2D> m_Texture;
+    mutable TextRequest m_RasterizedRequest;
+    mutable bool m_HasRasterized = false;
+    // The unwrapped measure (PreferredWidth) and the one wrapped to the rect (PreferredHeight, mesh).
+    mutable MeasureCache m_UnwrappedMeasure;
+    mutable MeasureCache m_WrappedMeasure;
 };
 
 } // namespace Engine

@@ -1,3 +1,4 @@
+#include "UiTestScene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
@@ -6,11 +7,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
-#include "UiTestScene.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <new>
 
 // Counts the allocations of this test binary while a test asks for it. Sanitizer builds keep
@@ -33,8 +31,12 @@ void* operator new(std::size_t size) {
         return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 #pragma GCC diagnostic pop
 #endif
 
@@ -57,7 +59,8 @@ protected:
         viewport.AddComponent<Engine::RectMask2D>();
         auto& list = MakeRect(viewport, "List", {0, 1}, {0, 1}, {1080, 10});
         list.AddComponent<Engine::VerticalLayoutGroup>().SetSpacing(20);
-        list.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+        list.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
+            Engine::ContentSizeFitter::FitMode::PreferredSize);
         for (int i = 0; i < 60; ++i) {
             auto& card = MakeRect(list, "Card", {0, 0}, {0, 0}, {10, 10});
             card.AddComponent<Engine::Image>();
@@ -73,11 +76,13 @@ TEST_F(SteadyFrame, NothingIsRebuiltRasterisedOrAllocated) {
     Frames(3);
     Engine::UiSystem& system = ui();
     const auto stats = system.GetStats();
-    const int rasterized = Fonts().rasterizeCalls;
     const int measured = Fonts().measureCalls;
+    // The first draw rasterises the visible labels; the steady frames after it rasterise nothing.
     std::vector<Engine::DrawCommand> commands;
     system.CollectDrawCommands(commands);
     ASSERT_GT(commands.size(), 10u);
+    const int rasterized = Fonts().rasterizeCalls;
+    ASSERT_GT(rasterized, 0);
 
     g_allocations = 0;
     g_counting = true;
@@ -96,14 +101,27 @@ TEST_F(SteadyFrame, NothingIsRebuiltRasterisedOrAllocated) {
     EXPECT_EQ(Fonts().measureCalls, measured);
     EXPECT_FALSE(system.NeedsFrame());
 
-    // Scrolling the list moves every card: rebuilt, but no text is rasterised again.
+    // Scrolling the list moves every card: rebuilt, but no drawn text is rasterised again; only
+    // the labels that scroll into view for the first time are.
     auto* list = scene().RootGameObjects().front()->GetTransform().Find("Page/Viewport/List");
     ASSERT_NE(list, nullptr);
+    std::vector<std::pair<const Engine::Text*, std::shared_ptr<Engine::Texture2D>>> before;
+    for (const Engine::Text* label : world.FindObjectsOfType<Engine::Text>())
+        before.emplace_back(label, label->RasterizedTexture());
     auto& rect = static_cast<Engine::RectTransform&>(*list);
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2{0, 300});
     Frames(1);
+    system.CollectDrawCommands(commands);
     EXPECT_GT(system.GetStats().meshRebuilds, stats.meshRebuilds);
-    EXPECT_EQ(Fonts().rasterizeCalls, rasterized);
+    int newlyDrawn = 0;
+    for (const auto& [label, texture] : before) {
+        if (texture)
+            EXPECT_EQ(label->RasterizedTexture(), texture);
+        else if (label->RasterizedTexture())
+            ++newlyDrawn;
+    }
+    EXPECT_GT(newlyDrawn, 0);
+    EXPECT_EQ(Fonts().rasterizeCalls, rasterized + newlyDrawn);
 }
 
 } // namespace

@@ -21,7 +21,16 @@ protected:
         text.SetText(content);
         return text;
     }
-    static Vector2 Corner(const Text& text, int vertex) { return text.WorldVertices().at(std::size_t(vertex)).position.XY(); }
+    static Vector2 Corner(const Text& text, int vertex) {
+        return text.WorldVertices().at(std::size_t(vertex)).position.XY();
+    }
+    // Frames that are drawn, as a window draws them: the draw list is collected after each.
+    void DrawnFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frames(1);
+            ui().CollectDrawCommands();
+        }
+    }
 
     Engine::GameObject* canvas = nullptr;
 };
@@ -29,58 +38,58 @@ protected:
 TEST_F(Texts, RasterisesOnlyWhenTheRequestChanges) {
     auto& fonts = InstallFakeFonts();
     Text& text = MakeText("Hello");
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 1);
     EXPECT_EQ(fonts.lastRequest.text, "Hello");
     EXPECT_EQ(fonts.lastRequest.pixelSize, 20);
     EXPECT_EQ(fonts.lastRequest.wrapWidth, 200);
-    Frames(3);
+    DrawnFrames(3);
     EXPECT_EQ(fonts.rasterizeCalls, 1);
 
     // Colour: the quad is rebuilt with the new tint, the texture is kept.
     const auto rebuilds = text.RebuildCount();
     text.SetColor({1, 0, 0, 1});
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 1);
     EXPECT_EQ(text.RebuildCount(), rebuilds + 1);
     EXPECT_EQ(text.WorldVertices()[0].color, (Color32{255, 0, 0, 255}));
 
     // Moving or a new height: a rebuild, no new texture.
     text.GetRectTransform().SetAnchoredPosition({30, 40});
-    Frames(1);
+    DrawnFrames(1);
     text.GetRectTransform().SetSizeDelta({200, 300});
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 1);
 
     text.SetText("Hello");
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 1);
     text.SetText("World");
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 2);
     text.SetFontSize(30);
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 3);
     text.SetAlignment(TextAnchor::UpperCenter);
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 4);
     EXPECT_EQ(fonts.lastRequest.alignment, Engine::TextAlignment::Center);
-    text.SetAlignment(TextAnchor::MiddleCenter);  // same horizontal alignment: same texture
-    Frames(1);
+    text.SetAlignment(TextAnchor::MiddleCenter); // same horizontal alignment: same texture
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 4);
     text.GetRectTransform().SetSizeDelta({250, 300});
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 5);
     EXPECT_EQ(fonts.lastRequest.wrapWidth, 250);
     text.SetBold(true);
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 6);
     Engine::Screen::Current().SetSize(540, 960);
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.rasterizeCalls, 7);
     EXPECT_EQ(fonts.lastRequest.pixelSize, 15);
     EXPECT_EQ(fonts.lastRequest.wrapWidth, 125);
-    Frames(5);
+    DrawnFrames(5);
     EXPECT_EQ(fonts.rasterizeCalls, 7);
 }
 
@@ -95,7 +104,7 @@ TEST_F(Texts, WithoutARasterizerThereIsNoMeshButTheTextIsReadable) {
 
 TEST_F(Texts, TheQuadIsPlacedPerAlignmentAndTintedByTheColour) {
     InstallFakeFonts();
-    Text& text = MakeText("Hello");  // 5 glyphs of 10 x 20 px
+    Text& text = MakeText("Hello"); // 5 glyphs of 10 x 20 px
     text.SetColor({0, 0, 1, 0.5f});
     Frames(1);
     ASSERT_EQ(text.WorldVertices().size(), 4u);
@@ -118,10 +127,10 @@ TEST_F(Texts, TheQuadIsPlacedPerAlignmentAndTintedByTheColour) {
 }
 
 TEST_F(Texts, RasterisesAtScreenPixelSize) {
-    Engine::Screen::Current().SetSize(540, 960);  // scale 0.5
+    Engine::Screen::Current().SetSize(540, 960); // scale 0.5
     auto& fonts = InstallFakeFonts();
     Text& text = MakeText("Hello");
-    Frames(1);
+    DrawnFrames(1);
     EXPECT_EQ(fonts.lastRequest.pixelSize, 10);
     EXPECT_EQ(fonts.lastRequest.wrapWidth, 100);
     EXPECT_EQ(text.RasterizedTexture()->Width(), 25);
@@ -130,13 +139,61 @@ TEST_F(Texts, RasterisesAtScreenPixelSize) {
     EXPECT_EQ(Corner(text, 2), (Vector2{25, 50}));
 }
 
+TEST_F(Texts, IsNotRasterisedUntilDrawnAndOnceWhenDrawn) {
+    auto& fonts = InstallFakeFonts();
+    Text& text = MakeText("Hello"); // 5 glyphs of 10 x 20 px
+    Frames(3);
+    // Laid out and meshed from its measure alone: the quad is in place, no glyph is drawn.
+    EXPECT_EQ(fonts.rasterizeCalls, 0);
+    EXPECT_EQ(text.RasterizedTexture(), nullptr);
+    ASSERT_EQ(text.WorldVertices().size(), 4u);
+    EXPECT_EQ(Corner(text, 0), (Vector2{0, 80}));
+    EXPECT_EQ(Corner(text, 2), (Vector2{50, 100}));
+    EXPECT_EQ(text.GetText(), "Hello");
+
+    const auto first = ui().CollectDrawCommands();
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_NE(text.RasterizedTexture(), nullptr);
+    EXPECT_EQ(first[0].texture, text.RasterizedTexture());
+    // The texture is exactly as large as the quad it was measured for.
+    EXPECT_EQ(first[0].texture->Width(), 50);
+    EXPECT_EQ(first[0].texture->Height(), 20);
+    ui().CollectDrawCommands();
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+
+    // A change that is never drawn costs no rasterising; the next draw rasterises what the mesh shows.
+    text.SetText("Hi");
+    Frames(1);
+    text.SetText("World!");
+    Frames(2);
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+    const auto second = ui().CollectDrawCommands();
+    EXPECT_EQ(fonts.rasterizeCalls, 2);
+    EXPECT_EQ(fonts.lastRequest.text, "World!");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].texture->Width(), 60);
+    EXPECT_EQ(Corner(text, 2), (Vector2{60, 100}));
+}
+
+TEST_F(Texts, AHiddenTextIsNeverRasterised) {
+    auto& fonts = InstallFakeFonts();
+    Text& text = MakeText("Hello");
+    text.SetColor({0, 0, 0, 0}); // a wholly transparent quad is not in the draw list
+    DrawnFrames(2);
+    EXPECT_EQ(fonts.rasterizeCalls, 0);
+    text.SetColor({0, 0, 0, 1});
+    DrawnFrames(2);
+    EXPECT_EQ(fonts.rasterizeCalls, 1);
+}
+
 TEST_F(Texts, PreferredSizesMeasureTheWrappedText) {
     auto& fonts = InstallFakeFonts();
     Text& text = MakeText("aaaa bbbb cccc", {100, 10});
-    EXPECT_EQ(text.PreferredHeight(), 40);  // "aaaa bbbb" / "cccc", 20 px each
+    EXPECT_EQ(text.PreferredHeight(), 40); // "aaaa bbbb" / "cccc", 20 px each
     EXPECT_EQ(text.PreferredWidth(), 140);
     const int measures = fonts.measureCalls;
-    EXPECT_EQ(text.PreferredHeight(), 40);  // cached
+    EXPECT_EQ(text.PreferredHeight(), 40); // cached
     EXPECT_EQ(fonts.measureCalls, measures);
     text.SetLineSpacing(2);
     EXPECT_EQ(text.PreferredHeight(), 60);
