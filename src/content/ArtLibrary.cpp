@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace Corvane::Quintara::Content {
@@ -16,10 +15,15 @@ namespace Corvane::Quintara::Content {
 namespace {
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
     std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    if (error || !stream)
         return {};
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes(size);
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return {};
+    return bytes;
 }
 
 } // namespace
@@ -32,12 +36,13 @@ std::shared_ptr<Engine::Sprite> ArtLibrary::Sprite(std::string_view name, Engine
         Engine::Log::Error("No picture codec to decode " + file.string() + "; drawn as a plain colour");
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    std::vector<std::uint8_t> bytes = ReadBytes(file);
     if (bytes.empty()) {
         Engine::Log::Error("Picture " + file.string() + " is missing; drawn as a plain colour");
         return nullptr;
     }
-    std::shared_ptr<Engine::Texture2D> texture = codec->Decode(bytes);
+    // Only the header is read now: a run that never draws a picture never pays for decoding it.
+    std::shared_ptr<Engine::Texture2D> texture = codec->DecodeOnFirstUse(std::move(bytes));
     if (!texture) {
         Engine::Log::Error("Picture " + file.string() + " cannot be decoded; drawn as a plain colour");
         return nullptr;

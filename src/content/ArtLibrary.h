@@ -12,9 +12,10 @@ class Sprite;
 
 namespace Corvane::Quintara::Content {
 
-// The rendered art of the content folder, decoded with the platform's picture codec. A picture
-// that is missing or cannot be decoded is logged and answered as none, so its image is
-// drawn as a plain colour and the app goes on.
+// The rendered art of the content folder, decoded with the platform's picture codec when first
+// drawn. A picture that is missing or whose header is no picture is logged and answered as none,
+// so its image is drawn as a plain colour and the app goes on; one whose pixels fail to decode
+// later is drawn transparent (see Texture2D).
 class ArtLibrary {
 public:
     explicit ArtLibrary(std::filesystem::path directory) : m_Directory(std::move(directory)) {}

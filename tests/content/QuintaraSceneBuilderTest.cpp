@@ -48,6 +48,13 @@ public:
             return nullptr;
         return std::make_shared<Engine::Texture2D>(1, 1, std::vector<Engine::Color32>{{255, 255, 255, 255}});
     }
+    std::shared_ptr<Engine::Texture2D> DecodeOnFirstUse(std::vector<std::uint8_t> bytes) override {
+        if (bytes.empty())
+            return nullptr;
+        return std::make_shared<Engine::Texture2D>(1, 1, [] {
+            return std::vector<Engine::Color32>{{255, 255, 255, 255}};
+        });
+    }
 };
 
 bool LogMentions(const Engine::CaptureLogSink& log, std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <optional>
 
 namespace Engine {
 
@@ -12,11 +13,20 @@ namespace Engine {
 class SdlPictureCodec final : public PictureCodec {
 public:
     std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes) override;
+    std::shared_ptr<Texture2D> DecodeOnFirstUse(std::vector<std::uint8_t> bytes) override;
 
-    // A surface's pixels as a texture (rows bottom to top); none when it cannot be converted.
-    static std::shared_ptr<Texture2D> ToTexture(SDL_Surface& surface);
     // Writes the surface as a PNG file; false (and a log line) when it cannot.
     static bool WritePng(SDL_Surface& surface, const std::filesystem::path& file);
+
+private:
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        std::vector<Color32> pixels;
+    };
+    static std::optional<Decoded> DecodePixels(std::span<const std::uint8_t> bytes);
+    // A surface's pixels, rows bottom to top; none when it cannot be converted.
+    static std::optional<Decoded> ToPixels(SDL_Surface& surface);
 };
 
 } // namespace Engine

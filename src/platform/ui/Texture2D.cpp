@@ -1,5 +1,6 @@
 #include "platform/ui/Texture2D.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/scene/World.h"
 
@@ -8,10 +9,45 @@
 
 namespace Engine {
 
+namespace {
+
+std::uint64_t NextTextureId() {
+    return World::Current() ? World::Current()->NextInstanceId() : 0;
+}
+
+} // namespace
+
 Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
-    : m_Width(width), m_Height(height), m_Pixels(std::move(pixels)),
-      m_Id(World::Current() ? World::Current()->NextInstanceId() : 0) {
-    m_Pixels.resize(static_cast<std::size_t>(std::max(0, width * height)));
+    : m_Width(width), m_Height(height), m_Pixels(std::move(pixels)), m_Id(NextTextureId()) {
+    m_Pixels.resize(PixelCount());
+}
+
+Texture2D::Texture2D(int width, int height, PixelDecoder decoder)
+    : m_Width(width), m_Height(height), m_Decoder(std::move(decoder)), m_Id(NextTextureId()) {
+    if (!m_Decoder)
+        m_Pixels.resize(PixelCount());
+}
+
+std::size_t Texture2D::PixelCount() const {
+    return static_cast<std::size_t>(std::max(0, m_Width)) * static_cast<std::size_t>(std::max(0, m_Height));
+}
+
+void Texture2D::Decode() const {
+    // The decoder goes first: whatever it does, it runs once.
+    const PixelDecoder decoder = std::move(m_Decoder);
+    m_Decoder = nullptr;
+    m_Pixels = decoder();
+    if (m_Pixels.size() != PixelCount()) {
+        Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
+                         m_Height);
+        m_Pixels.assign(PixelCount(), Color32{0, 0, 0, 0});
+    }
+}
+
+const std::vector<Color32>& Texture2D::Pixels() const {
+    if (m_Decoder)
+        Decode();
+    return m_Pixels;
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -19,7 +55,7 @@ Color32 Texture2D::GetPixel(int x, int y) const {
         return {0, 0, 0, 0};
     x = std::clamp(x, 0, m_Width - 1);
     y = std::clamp(y, 0, m_Height - 1);
-    return m_Pixels[static_cast<std::size_t>(y * m_Width + x)];
+    return Pixels()[static_cast<std::size_t>(y * m_Width + x)];
 }
 
 float Texture2D::GetAlphaBilinear(Vector2 uv) const {
@@ -30,15 +66,18 @@ float Texture2D::GetAlphaBilinear(Vector2 uv) const {
     const int y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - static_cast<float>(x0);
     const float ty = fy - static_cast<float>(y0);
-    const auto alpha = [&](int x, int y) { return static_cast<float>(GetPixel(x, y).a) / 255.0f; };
+    const auto alpha = [&](int x, int y) {
+        return static_cast<float>(GetPixel(x, y).a) / 255.0f;
+    };
     const float bottom = Mathf::Lerp(alpha(x0, y0), alpha(x0 + 1, y0), tx);
     const float top = Mathf::Lerp(alpha(x0, y0 + 1), alpha(x0 + 1, y0 + 1), tx);
     return Mathf::Lerp(bottom, top, ty);
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
+    m_Decoder = nullptr;
     m_Pixels = std::move(pixels);
-    m_Pixels.resize(static_cast<std::size_t>(std::max(0, m_Width * m_Height)));
+    m_Pixels.resize(PixelCount());
     ++m_Version;
 }
 

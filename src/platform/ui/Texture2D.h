@@ -4,6 +4,7 @@
 #include "platform/core/Vector2.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,13 +12,26 @@ namespace Engine {
 
 // A picture whose RGBA pixels stay on the CPU (hit tests read them). Rows run bottom to top,
 // as texture coordinates do. The renderer uploads a texture once per version.
+//
+// A picture read from a file or a download knows its size from its header long before anyone
+// needs its pixels (a headless run may never draw at all), so it can be made with a decoder
+// instead: the pixels are decoded on their first use (drawing, a hit test, GetPixel) and kept.
+// A decoder that fails, or gives a different number of pixels, leaves the picture transparent
+// and logs one line; the size stays what the header said.
 class Texture2D {
 public:
+    // width * height pixels, rows bottom to top; empty when the picture cannot be decoded.
+    using PixelDecoder = std::function<std::vector<Color32>()>;
+
     Texture2D(int width, int height, std::vector<Color32> pixels);
+    Texture2D(int width, int height, PixelDecoder decoder);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
-    const std::vector<Color32>& Pixels() const { return m_Pixels; }
+    // Decodes on the first call of a texture made with a decoder.
+    const std::vector<Color32>& Pixels() const;
+    // False while a decoder still waits for the first use of the pixels.
+    bool Decoded() const { return !m_Decoder; }
     Color32 GetPixel(int x, int y) const;
     // Bilinear alpha at texture coordinates (0..1, 0..1), clamped at the edges.
     float GetAlphaBilinear(Vector2 uv) const;
@@ -30,9 +44,14 @@ public:
     static std::shared_ptr<Texture2D> White();
 
 private:
+    std::size_t PixelCount() const;
+    void Decode() const;
+
     int m_Width;
     int m_Height;
-    std::vector<Color32> m_Pixels;
+    // Filled by the decoder on first use, so logically part of the constant picture.
+    mutable std::vector<Color32> m_Pixels;
+    mutable PixelDecoder m_Decoder;
     std::uint64_t m_Id;
     std::uint64_t m_Version = 1;
 };

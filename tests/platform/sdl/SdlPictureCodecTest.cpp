@@ -88,6 +88,45 @@ TEST_F(SdlPictureCodecTest, BadBytesGiveNone) {
         EXPECT_EQ(codec.Decode(bytes), nullptr) << name;
 }
 
+TEST_F(SdlPictureCodecTest, DecodingOnFirstUseKnowsTheSizeAtOnceAndGivesTheSamePixels) {
+    SdlSurfacePtr square(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(square.get(), nullptr, SDL_MapRGBA(square->format, 200, 40, 40, 255));
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {{"png", Encode(*MakeSurface(), false)}, {"jpeg", Encode(*square, true)}};
+    for (const auto& [name, bytes] : cases) {
+        const auto now = codec.Decode(bytes);
+        const auto later = codec.DecodeOnFirstUse(bytes);
+        ASSERT_TRUE(now && later) << name;
+        EXPECT_EQ(later->Width(), now->Width()) << name;
+        EXPECT_EQ(later->Height(), now->Height()) << name;
+        EXPECT_FALSE(later->Decoded()) << name;
+        EXPECT_EQ(later->Pixels(), now->Pixels()) << name;
+        EXPECT_TRUE(later->Decoded()) << name;
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SdlPictureCodecTest, DecodingOnFirstUseOfBadBytes) {
+    const auto png = Encode(*MakeSurface(), false);
+    // No picture header: none at once, as Decode says.
+    for (const auto& bytes : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'<', 'p', '>'},
+                              std::vector<std::uint8_t>(png.begin(), png.begin() + 8)})
+        EXPECT_EQ(codec.DecodeOnFirstUse(bytes), nullptr);
+    // A good header over a broken body: the size at once, then a transparent picture and a log line.
+    std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    const auto texture = codec.DecodeOnFirstUse(truncated);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_EQ(texture->Pixels().size(), 6u);
+    for (const Color32 pixel : texture->Pixels())
+        EXPECT_EQ(pixel.a, 0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(SdlPictureCodecTest, WritesPngFiles) {
     const auto file = std::filesystem::path(testing::TempDir()) / "codec-test.png";
     ASSERT_TRUE(SdlPictureCodec::WritePng(*MakeSurface(), file));

@@ -1,0 +1,126 @@
+#include "platform/ui/Texture2D.h"
+
+#include "UiTestScene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::Color32;
+using Engine::Texture2D;
+using Engine::Vector2;
+
+// A decoder that counts its runs and gives `pixels` (left to right, bottom row first).
+struct CountingDecoder {
+    std::vector<Color32> pixels;
+    int* runs;
+    std::vector<Color32> operator()() const {
+        ++*runs;
+        return pixels;
+    }
+};
+
+class Textures : public Testing::UiScene {};
+
+TEST_F(Textures, ADecodedPictureKnowsItsSizeAndDecodesOnFirstUseOnly) {
+    int runs = 0;
+    const std::vector<Color32> pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 0}};
+    const Texture2D texture(2, 2, CountingDecoder{pixels, &runs});
+    EXPECT_EQ(texture.Width(), 2);
+    EXPECT_EQ(texture.Height(), 2);
+    EXPECT_FALSE(texture.Decoded());
+    EXPECT_EQ(runs, 0);
+
+    EXPECT_EQ(texture.GetPixel(1, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(texture.Decoded());
+    EXPECT_EQ(texture.Pixels(), pixels);
+    EXPECT_EQ(texture.GetAlphaBilinear({1.0f, 1.0f}), 0.0f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(texture.Version(), 1u);
+}
+
+TEST_F(Textures, EveryFirstUseDecodes) {
+    struct Case {
+        const char* name;
+        float (*use)(const Texture2D&);
+    };
+    const Case cases[] = {
+        {"pixels",
+         [](const Texture2D& t) {
+             return static_cast<float>(t.Pixels().size());
+         }},
+        {"one pixel",
+         [](const Texture2D& t) {
+             return static_cast<float>(t.GetPixel(0, 0).a);
+         }},
+        {"bilinear alpha",
+         [](const Texture2D& t) {
+             return t.GetAlphaBilinear({0.5f, 0.5f});
+         }},
+    };
+    for (const auto& [name, use] : cases) {
+        int runs = 0;
+        const Texture2D texture(1, 1, CountingDecoder{{Color32{1, 2, 3, 255}}, &runs});
+        EXPECT_GT(use(texture), 0.0f) << name;
+        EXPECT_EQ(runs, 1) << name;
+    }
+}
+
+TEST_F(Textures, APictureThatFailsToDecodeIsTransparentAndLoggedOnce) {
+    struct Case {
+        const char* name;
+        std::vector<Color32> decoded;
+    };
+    const Case cases[] = {
+        {"nothing decoded", {}},
+        {"fewer pixels than the header said", {Color32{}, Color32{}}},
+        {"more pixels than the header said", std::vector<Color32>(7, Color32{})},
+    };
+    for (const auto& [name, decoded] : cases) {
+        log.Clear();
+        int runs = 0;
+        const Texture2D texture(3, 2, CountingDecoder{decoded, &runs});
+        ASSERT_EQ(texture.Pixels().size(), 6u) << name;
+        for (const Color32 pixel : texture.Pixels())
+            EXPECT_EQ(pixel.a, 0) << name;
+        EXPECT_EQ(texture.GetPixel(2, 1).a, 0) << name;
+        EXPECT_EQ(texture.Width(), 3) << name;
+        EXPECT_EQ(runs, 1) << name;
+        EXPECT_EQ(log.Lines().size(), 1u) << name;
+    }
+}
+
+TEST_F(Textures, SettingPixelsReplacesTheDecoder) {
+    int runs = 0;
+    Texture2D texture(1, 1, CountingDecoder{{Color32{1, 1, 1, 1}}, &runs});
+    texture.SetPixels({Color32{7, 7, 7, 7}});
+    EXPECT_TRUE(texture.Decoded());
+    EXPECT_EQ(texture.GetPixel(0, 0), (Color32{7, 7, 7, 7}));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(texture.Version(), 2u);
+}
+
+TEST_F(Textures, AnImageIsLaidOutMeshedAndCollectedWithoutDecodingItsPicture) {
+    int runs = 0;
+    auto texture =
+        std::make_shared<Texture2D>(4, 2, CountingDecoder{std::vector<Color32>(8, Color32{}), &runs});
+    auto& image = MakeRect(MakeCanvas(), "Image", {0, 0}, {0, 0}, {100, 50}).AddComponent<Engine::Image>();
+    image.SetSprite(Engine::Sprite::Create(texture));
+    image.SetPreserveAspect(true);
+    Frames(2);
+    const auto commands = ui().CollectDrawCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].texture, texture);
+    EXPECT_EQ(image.WorldVertices().at(2).position.XY(), (Vector2{100, 50}));
+    EXPECT_EQ(runs, 0);
+
+    // An alpha hit test needs the pixels: they are decoded then, once.
+    image.SetAlphaHitTestMinimumThreshold(0.5f);
+    EXPECT_TRUE(image.IsRaycastLocationValid({50, 25}));
+    EXPECT_TRUE(image.IsRaycastLocationValid({10, 10}));
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
