@@ -5,9 +5,7 @@
 #include <optional>
 
 namespace Corvane::Quintara::Ads {
-struct CityImageLink {
-    std::string url;
-};
+struct CityImageLink {};
 } // namespace Corvane::Quintara::Ads
 
 namespace Shop {
