@@ -187,6 +187,26 @@ TEST_F(Texts, AHiddenTextIsNeverRasterised) {
     EXPECT_EQ(fonts.rasterizeCalls, 1);
 }
 
+TEST_F(Texts, ATextTheBackendCannotDrawIsInvisibleAndNotRetriedEachFrame) {
+    // Measures like the fake, then fails every rasterisation (a font that cannot render).
+    struct FailingFonts : Testing::FakeTextRasterizer {
+        std::shared_ptr<Engine::Texture2D> Rasterize(const Engine::TextRequest&) override {
+            ++rasterizeCalls;
+            return nullptr;
+        }
+    };
+    auto fonts = std::make_unique<FailingFonts>();
+    const FailingFonts& failing = *fonts;
+    world.Provide<Engine::TextRasterizer>(std::move(fonts));
+    MakeText("Hello");
+    DrawnFrames(3);
+    const auto commands = ui().CollectDrawCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    ASSERT_NE(commands[0].texture, Engine::Texture2D::White());
+    EXPECT_EQ(commands[0].texture->GetPixel(0, 0).a, 0);
+    EXPECT_EQ(failing.rasterizeCalls, 1);
+}
+
 TEST_F(Texts, PreferredSizesMeasureTheWrappedText) {
     auto& fonts = InstallFakeFonts();
     Text& text = MakeText("aaaa bbbb cccc", {100, 10});
