@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 namespace Engine {
@@ -84,11 +83,11 @@ TTF_Font* SdlTextRasterizer::Font(bool bold, int pixelSize) {
         return nullptr;
     if (const auto open = m_Fonts.find({bold, pixelSize}); open != m_Fonts.end())
         return open->second.get();
-    const auto* bytes = FontBytes(bold);
-    if (!bytes)
+    const auto bytes = FontBytes(bold);
+    if (bytes.empty())
         return nullptr;
     TtfFontPtr font(
-        TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
     if (!font) {
         Log::Error("Could not open the font " + (bold ? m_Files.bold : m_Files.regular).string() + ": " +
                    TTF_GetError());
@@ -97,23 +96,17 @@ TTF_Font* SdlTextRasterizer::Font(bool bold, int pixelSize) {
     return m_Fonts.emplace(std::pair{bold, pixelSize}, std::move(font)).first->second.get();
 }
 
-const std::vector<std::uint8_t>* SdlTextRasterizer::FontBytes(bool bold) {
-    if (const auto read = m_FontBytes.find(bold); read != m_FontBytes.end())
-        return read->second.empty() ? nullptr : &read->second;
+std::span<const std::uint8_t> SdlTextRasterizer::FontBytes(bool bold) {
+    if (const auto mapped = m_FontBytes.find(bold); mapped != m_FontBytes.end())
+        return mapped->second.Bytes();
     const auto& file = bold ? m_Files.bold : m_Files.regular;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    std::vector<std::uint8_t> bytes(error ? 0 : size);
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        bytes.clear();
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
+    MappedFile mapped(file);
+    if (mapped.Empty() || mapped.Bytes().size() > static_cast<std::size_t>(INT32_MAX)) {
         Log::Error("Could not read the font " + file.string());
-    // A file that cannot be read is remembered as empty, so it is reported once.
-    auto& kept = m_FontBytes[bold];
-    kept =
-        bytes.size() > static_cast<std::size_t>(INT32_MAX) ? std::vector<std::uint8_t>{} : std::move(bytes);
-    return kept.empty() ? nullptr : &kept;
+        // A file that cannot be read is remembered as empty, so it is reported once.
+        mapped = MappedFile();
+    }
+    return m_FontBytes.emplace(bold, std::move(mapped)).first->second.Bytes();
 }
 
 std::vector<std::string_view> SdlTextRasterizer::WrapLines(TTF_Font& font, std::string_view text,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/MappedFile.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TtfSession.h"
 #include "platform/ui/TextRasterizer.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,7 +34,8 @@ public:
 
 private:
     TTF_Font* Font(bool bold, int pixelSize);
-    const std::vector<std::uint8_t>* FontBytes(bool bold);
+    // The weight's font file, mapped on first use; empty when it cannot be read.
+    std::span<const std::uint8_t> FontBytes(bool bold);
     Vector2 MeasureUncached(TTF_Font& font, const TextRequest& request) const;
     // The lines SDL_ttf's wrapping produces, so that measuring agrees with rasterising.
     std::vector<std::string_view> WrapLines(TTF_Font& font, std::string_view text, int wrapWidth) const;
@@ -43,8 +46,9 @@ private:
 
     FontFiles m_Files;
     TtfSession m_Session; // declared before the fonts, so it ends after them
-    // Each weight's file is read once; every pixel size opens from these bytes.
-    std::map<bool, std::vector<std::uint8_t>> m_FontBytes;
+    // Each weight's file is mapped once; every pixel size opens from these bytes, and FreeType
+    // touches only the pages of the tables and glyphs it reads.
+    std::map<bool, MappedFile> m_FontBytes;
     std::map<std::pair<bool, int>, TtfFontPtr> m_Fonts;
     // Layout asks for the same sizes again and again; shaping them once is enough.
     std::map<MeasureKey, Vector2> m_Measured;
