@@ -23,13 +23,21 @@ function(quintara_library name)
   target_link_libraries(${name} PUBLIC quintara_options ${ARG_DEPS})
 endfunction()
 
-# quintara_test(NAME DEPS dep...): one GoogleTest executable per test folder.
+# quintara_test(NAME DEPS dep... [ENVIRONMENT VAR=value]): one GoogleTest executable per test folder;
+# ENVIRONMENT sets one variable for its tests, over what the test preset sets.
 function(quintara_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE quintara_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QUINTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(properties ENVIRONMENT "QUINTARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  foreach(setting ${ARG_ENVIRONMENT})
+    string(FIND "${setting}" "=" equals)
+    string(SUBSTRING "${setting}" 0 ${equals} variable)
+    math(EXPR valueStart "${equals} + 1")
+    string(SUBSTRING "${setting}" ${valueStart} -1 value)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "${variable}=set:${value}")
+  endforeach()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
