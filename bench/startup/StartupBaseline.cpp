@@ -1,5 +1,4 @@
 #include <SDL.h>
-
 #include <cstdio>
 
 int main(int, char**) {

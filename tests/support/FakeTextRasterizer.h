@@ -16,7 +16,9 @@ namespace Testing {
 // glyph box is. It counts its calls and keeps the last request.
 class FakeTextRasterizer : public Engine::TextRasterizer {
 public:
-    static int GlyphWidth(int pixelSize, bool bold = false) { return std::max(1, pixelSize / 2) + (bold ? 1 : 0); }
+    static int GlyphWidth(int pixelSize, bool bold = false) {
+        return std::max(1, pixelSize / 2) + (bold ? 1 : 0);
+    }
 
     std::shared_ptr<Engine::Texture2D> Rasterize(const Engine::TextRequest& request) override {
         ++rasterizeCalls;
@@ -25,7 +27,8 @@ public:
         const Engine::Vector2 size = SizeOf(request, lines);
         const int width = std::max(1, static_cast<int>(size.x));
         const int height = std::max(1, static_cast<int>(size.y));
-        std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width * height), Engine::Color32{255, 255, 255, 0});
+        std::vector<Engine::Color32> pixels(static_cast<std::size_t>(width * height),
+                                            Engine::Color32{255, 255, 255, 0});
         const int glyph = GlyphWidth(request.pixelSize, request.bold);
         const int lineHeight = LineHeight(request);
         for (std::size_t line = 0; line < lines.size(); ++line) {
@@ -56,7 +59,8 @@ public:
 
 private:
     static int LineHeight(const Engine::TextRequest& request) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(request.pixelSize) * request.lineSpacing)));
+        return std::max(
+            1, static_cast<int>(std::lround(static_cast<float>(request.pixelSize) * request.lineSpacing)));
     }
 
     // Lines as lists of code points (UTF-8 sequences).

@@ -6,6 +6,8 @@ namespace Engine {
 
 enum class LogLevel { Info, Error };
 
-constexpr std::string_view LogLevelName(LogLevel level) { return level == LogLevel::Info ? "info" : "error"; }
+constexpr std::string_view LogLevelName(LogLevel level) {
+    return level == LogLevel::Info ? "info" : "error";
+}
 
 } // namespace Engine

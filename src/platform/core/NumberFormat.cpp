@@ -42,7 +42,8 @@ std::string FormatGeneral(double value, int significantDigits) {
         if (digits.size() > 1)
             result += "." + digits.substr(1);
         char exponentText[16];
-        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
+                      std::abs(exponent));
         return result + exponentText;
     }
     if (exponent < 0) {
@@ -55,7 +56,11 @@ std::string FormatGeneral(double value, int significantDigits) {
     return result + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
-std::string FormatGeneral(float value) { return FormatGeneral(static_cast<double>(value), 7); }
-std::string FormatGeneral(double value) { return FormatGeneral(value, 15); }
+std::string FormatGeneral(float value) {
+    return FormatGeneral(static_cast<double>(value), 7);
+}
+std::string FormatGeneral(double value) {
+    return FormatGeneral(value, 15);
+}
 
 } // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 // sequence (a freshly seeded shuffle) makes its own.
 class Random {
 public:
-    Random();  // seeded from the clock and the random device
+    Random(); // seeded from the clock and the random device
     explicit Random(std::uint64_t seed) : m_Engine(seed) {}
 
     // A whole number from min (inclusive) to maxExclusive (exclusive); min when the range is empty.

@@ -20,7 +20,9 @@ struct Vector3 {
     friend constexpr bool operator==(const Vector3&, const Vector3&) = default;
 
     constexpr Vector2 XY() const { return {x, y}; }
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
 };
 

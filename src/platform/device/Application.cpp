@@ -19,7 +19,8 @@ bool Application::IsOpenableUrl(std::string_view url) {
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     constexpr std::array<std::string_view, 3> allowed{"http", "https", "tel"};
-    const bool control = std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    const bool control =
+        std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
     return !control && std::find(allowed.begin(), allowed.end(), scheme) != allowed.end();
 }
 

@@ -17,6 +17,8 @@ void Input::Push(const PointerEvent& event) {
     m_Pending.push_back(event);
 }
 
-std::vector<PointerEvent> Input::TakeEvents() { return std::exchange(m_Pending, {}); }
+std::vector<PointerEvent> Input::TakeEvents() {
+    return std::exchange(m_Pending, {});
+}
 
 } // namespace Engine

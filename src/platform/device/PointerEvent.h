@@ -10,7 +10,7 @@ struct PointerEvent {
     enum class Type { Down, Move, Up, Wheel };
     Type type = Type::Move;
     Vector2 position;
-    Vector2 wheel;  // scroll amount in lines for Wheel events, y positive away from the user
+    Vector2 wheel; // scroll amount in lines for Wheel events, y positive away from the user
     int pointerId = 0;
 };
 

@@ -4,7 +4,6 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
-
 #include <thread>
 
 extern char** environ;

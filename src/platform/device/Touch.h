@@ -8,7 +8,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position;  // screen pixels, y up
+    Vector2 position; // screen pixels, y up
     TouchPhase phase = TouchPhase::Began;
 };
 

@@ -4,8 +4,12 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return m_GameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return m_GameObject->GetTransform();
+}
 
-const std::string& Component::Name() const { return m_GameObject->Name(); }
+const std::string& Component::Name() const {
+    return m_GameObject->Name();
+}
 
 } // namespace Engine

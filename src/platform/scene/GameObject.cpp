@@ -33,7 +33,9 @@ GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform
 
 GameObject::~GameObject() = default;
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(m_Transform); }
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(m_Transform);
+}
 
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active)
@@ -53,7 +55,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_GameObject = this;
     Component& attached = *component;
     m_Components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached); behaviour && m_ActiveInHierarchy && !m_Scene->IsBuilding())
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached);
+        behaviour && m_ActiveInHierarchy && !m_Scene->IsBuilding())
         behaviour->GoLive();
 }
 

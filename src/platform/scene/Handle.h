@@ -20,8 +20,8 @@ public:
     }
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : Handle(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return m_Life.expired() ? nullptr : m_Target; }
     T* operator->() const { return Get(); }

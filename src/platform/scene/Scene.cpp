@@ -10,7 +10,9 @@ namespace Engine {
 Scene::Scene(World& world, std::string name, int buildIndex)
     : m_World(world), m_Name(std::move(name)), m_BuildIndex(buildIndex) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     return Create(std::move(name), parent, std::make_unique<Transform>());
@@ -42,9 +44,13 @@ void Scene::EndBuilding() {
             root->ActivationPass();
 }
 
-void Scene::AddRoot(GameObject& object) { m_Roots.push_back(&object); }
+void Scene::AddRoot(GameObject& object) {
+    m_Roots.push_back(&object);
+}
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(m_Roots, &object); }
+void Scene::RemoveRoot(GameObject& object) {
+    std::erase(m_Roots, &object);
+}
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     RemoveRoot(object);

@@ -41,7 +41,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 std::size_t Transform::GetSiblingIndex() const {
     if (!m_Parent) {
         const auto& roots = GetGameObject().GetScene().RootGameObjects();
-        return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &GetGameObject()) - roots.begin());
+        return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &GetGameObject()) -
+                                        roots.begin());
     }
     const auto& siblings = m_Parent->m_Children;
     return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
@@ -94,7 +95,9 @@ Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
     const Vector3 scale = LossyScale();
     const Vector3 offset = worldPoint - Position();
-    const auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+    const auto divide = [](float value, float by) {
+        return by == 0.0f ? 0.0f : value / by;
+    };
     return {divide(offset.x, scale.x), divide(offset.y, scale.y), divide(offset.z, scale.z)};
 }
 

@@ -20,7 +20,9 @@ inline void SuspendOn(Task::Handle awaiting, WaitCondition condition) {
     }
     scheduler->Suspend(*run, awaiting, std::move(condition));
 }
-inline Scheduler& RunningScheduler() { return *Ambient<Scheduler>::Get(); }
+inline Scheduler& RunningScheduler() {
+    return *Ambient<Scheduler>::Get();
+}
 } // namespace Detail
 
 // Resume in the next frame's task phase, never in the same frame.

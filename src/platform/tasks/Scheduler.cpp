@@ -68,9 +68,8 @@ WaitCondition Scheduler::ConditionFromNow(double seconds, std::function<bool()> 
 }
 
 std::size_t Scheduler::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(m_Runs.begin(), m_Runs.end(), [](const auto& run) {
-        return !run->m_Stopped && !run->Finished();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        m_Runs.begin(), m_Runs.end(), [](const auto& run) { return !run->m_Stopped && !run->Finished(); }));
 }
 
 std::size_t Scheduler::ActiveCount(const void* owner) const {
@@ -116,7 +115,8 @@ void Scheduler::Finish(TaskRun& run) {
 void Scheduler::Compact() {
     if (m_Depth > 0)
         return;
-    std::erase_if(m_Runs, [](const auto& run) { return !run->m_Executing && (run->m_Stopped || run->Finished()); });
+    std::erase_if(m_Runs,
+                  [](const auto& run) { return !run->m_Executing && (run->m_Stopped || run->Finished()); });
 }
 
 } // namespace Engine

@@ -57,9 +57,13 @@ Canvas* Canvas::RootCanvas() const {
     return const_cast<Canvas*>(root);
 }
 
-float Canvas::ScaleFactor() const { return RootCanvas()->GetTransform().LocalScale().x; }
+float Canvas::ScaleFactor() const {
+    return RootCanvas()->GetTransform().LocalScale().x;
+}
 
-RectTransform& Canvas::GetRectTransform() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& Canvas::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> graphics;

@@ -55,7 +55,9 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
         System().MarkRedraw();
 }
 
-bool CanvasGroup::IsRaycastLocationValid(Vector2) const { return m_BlocksRaycasts; }
+bool CanvasGroup::IsRaycastLocationValid(Vector2) const {
+    return m_BlocksRaycasts;
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float alpha = 1.0f;
@@ -65,18 +67,24 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
 
 bool CanvasGroup::EffectiveInteractable(const GameObject& object) {
     bool interactable = true;
-    ForEachEffectiveGroup(object, [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
+    ForEachEffectiveGroup(
+        object, [&](const CanvasGroup& group) { interactable = interactable && group.Interactable(); });
     return interactable;
 }
 
 bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object) {
     bool blocks = true;
-    ForEachEffectiveGroup(object, [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); });
+    ForEachEffectiveGroup(object,
+                          [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); });
     return blocks;
 }
 
-void CanvasGroup::OnEnable() { System().MarkRedraw(); }
+void CanvasGroup::OnEnable() {
+    System().MarkRedraw();
+}
 
-void CanvasGroup::OnDisable() { System().MarkRedraw(); }
+void CanvasGroup::OnDisable() {
+    System().MarkRedraw();
+}
 
 } // namespace Engine

@@ -8,7 +8,9 @@ namespace Engine {
 
 ContentSizeFitter::ContentSizeFitter() : UIBehaviour(Kind::ContentSizeFitter) {}
 
-RectTransform& ContentSizeFitter::GetRectTransform() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& ContentSizeFitter::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
     if (m_HorizontalFit == mode)
@@ -26,16 +28,21 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
         System().MarkLayoutDirty();
 }
 
-void ContentSizeFitter::SetLayoutHorizontal() { HandleSelfFittingAlongAxis(0); }
+void ContentSizeFitter::SetLayoutHorizontal() {
+    HandleSelfFittingAlongAxis(0);
+}
 
-void ContentSizeFitter::SetLayoutVertical() { HandleSelfFittingAlongAxis(1); }
+void ContentSizeFitter::SetLayoutVertical() {
+    HandleSelfFittingAlongAxis(1);
+}
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     const FitMode fit = axis == 0 ? m_HorizontalFit : m_VerticalFit;
     if (fit == FitMode::Unconstrained)
         return;
     RectTransform& rect = GetRectTransform();
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                               : LayoutUtility::GetPreferredSize(rect, axis);
     // Size with the current anchors: sizeDelta = size - parent size * anchor span.
     const auto* parent = dynamic_cast<const RectTransform*>(rect.Parent());
     const Vector2 parentSize = parent ? parent->GetRect().Size() : Vector2{};
@@ -47,9 +54,13 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     rect.SetSizeDelta(sizeDelta);
 }
 
-bool ContentSizeFitter::Settled() const { return GetRectTransform().GetRect().Size() == m_RememberedSize; }
+bool ContentSizeFitter::Settled() const {
+    return GetRectTransform().GetRect().Size() == m_RememberedSize;
+}
 
-void ContentSizeFitter::Remember() { m_RememberedSize = GetRectTransform().GetRect().Size(); }
+void ContentSizeFitter::Remember() {
+    m_RememberedSize = GetRectTransform().GetRect().Size();
+}
 
 void ContentSizeFitter::OnEnable() {
     UiSystem& system = System();

@@ -22,7 +22,7 @@ struct DrawCommand {
     std::shared_ptr<Texture2D> texture;
     Color tint = Color::White();
     std::optional<Rect> clip;
-    std::uint64_t meshVersion = 0;  // changes whenever the vertices change
+    std::uint64_t meshVersion = 0; // changes whenever the vertices change
 };
 
 } // namespace Engine

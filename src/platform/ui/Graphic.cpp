@@ -13,8 +13,8 @@ namespace {
 
 bool HasLayoutController(const GameObject& object) {
     for (const UIBehaviour* ui : UiSystem::NodeOf(object).ui) {
-        if (ui->IsActiveAndEnabled() &&
-            (ui->UiKind() == UIBehaviour::Kind::LayoutGroup || ui->UiKind() == UIBehaviour::Kind::ContentSizeFitter))
+        if (ui->IsActiveAndEnabled() && (ui->UiKind() == UIBehaviour::Kind::LayoutGroup ||
+                                         ui->UiKind() == UIBehaviour::Kind::ContentSizeFitter))
             return true;
     }
     return false;
@@ -50,7 +50,9 @@ void Graphic::SetRendererColor(const Color& color) {
         System().MarkRedraw();
 }
 
-std::shared_ptr<Texture2D> Graphic::MainTexture() const { return Texture2D::White(); }
+std::shared_ptr<Texture2D> Graphic::MainTexture() const {
+    return Texture2D::White();
+}
 
 void Graphic::SetVerticesDirty() {
     if (!IsActiveAndEnabled())
@@ -79,16 +81,22 @@ void Graphic::SetLayoutDirty() {
         System().MarkLayoutDirty();
 }
 
-RectTransform& Graphic::GetRectTransform() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& Graphic::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
+}
 
 Canvas* Graphic::RootCanvas() const {
     Canvas* canvas = GetCanvas();
     return canvas ? canvas->RootCanvas() : nullptr;
 }
 
-bool Graphic::IsRaycastLocationValid(Vector2) const { return true; }
+bool Graphic::IsRaycastLocationValid(Vector2) const {
+    return true;
+}
 
 bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const {
     const RectTransform* rect = GetGameObject().GetRectTransform();
@@ -117,7 +125,8 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
         }
         bool rootReached = false;
         for (const UIBehaviour* ui : info.ui)
-            if (ui->UiKind() == Kind::Canvas && ui->IsActiveAndEnabled() && static_cast<const Canvas*>(ui)->IsRootCanvas())
+            if (ui->UiKind() == Kind::Canvas && ui->IsActiveAndEnabled() &&
+                static_cast<const Canvas*>(ui)->IsRootCanvas())
                 rootReached = true;
         if (rootReached)
             break;
@@ -181,7 +190,9 @@ void Graphic::OnPopulateMesh(VertexHelper& vertexHelper) {
     vertexHelper.AddTriangle(2, 3, 0);
 }
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
 
 void Graphic::OnDisable() {
     UiSystem& system = System();

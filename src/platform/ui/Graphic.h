@@ -124,7 +124,7 @@ private:
     Vector2 m_BuiltScale;
     Rect m_MeshBounds;
     bool m_Built = false;
-    bool m_Transparent = false;  // every vertex has alpha 0: nothing to draw
+    bool m_Transparent = false; // every vertex has alpha 0: nothing to draw
     std::uint64_t m_MeshVersion = 0;
     std::uint64_t m_RebuildCount = 0;
 };

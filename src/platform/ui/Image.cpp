@@ -7,7 +7,8 @@ namespace Engine {
 
 namespace {
 
-void AddQuad(VertexHelper& helper, Vector2 posMin, Vector2 posMax, Color32 color, Vector2 uvMin, Vector2 uvMax) {
+void AddQuad(VertexHelper& helper, Vector2 posMin, Vector2 posMax, Color32 color, Vector2 uvMin,
+             Vector2 uvMax) {
     const int start = helper.CurrentVertCount();
     helper.AddVert({posMin.x, posMin.y, 0.0f}, color, {uvMin.x, uvMin.y});
     helper.AddVert({posMin.x, posMax.y, 0.0f}, color, {uvMin.x, uvMax.y});
@@ -17,11 +18,19 @@ void AddQuad(VertexHelper& helper, Vector2 posMin, Vector2 posMax, Color32 color
     helper.AddTriangle(start + 2, start + 3, start);
 }
 
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float& Axis(Vector4& v, int index) { return index == 0 ? v.x : index == 1 ? v.y : index == 2 ? v.z : v.w; }
-float Axis(const Vector4& v, int index) { return index == 0 ? v.x : index == 1 ? v.y : index == 2 ? v.z : v.w; }
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float& Axis(Vector4& v, int index) {
+    return index == 0 ? v.x : index == 1 ? v.y : index == 2 ? v.z : v.w;
+}
+float Axis(const Vector4& v, int index) {
+    return index == 0 ? v.x : index == 1 ? v.y : index == 2 ? v.z : v.w;
+}
 
-bool HasBorder(const Vector4& border) { return border.x != 0.0f || border.y != 0.0f || border.z != 0.0f || border.w != 0.0f; }
+bool HasBorder(const Vector4& border) {
+    return border.x != 0.0f || border.y != 0.0f || border.z != 0.0f || border.w != 0.0f;
+}
 
 } // namespace
 
@@ -143,8 +152,8 @@ void Image::GenerateSliced(VertexHelper& vertexHelper) const {
         for (int y = 0; y < 3; ++y) {
             if (!m_FillCenter && x == 1 && y == 1)
                 continue;
-            AddQuad(vertexHelper, {positions[x].x, positions[y].y}, {positions[x + 1].x, positions[y + 1].y}, color,
-                    {uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y});
+            AddQuad(vertexHelper, {positions[x].x, positions[y].y}, {positions[x + 1].x, positions[y + 1].y},
+                    color, {uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y});
         }
 }
 
@@ -157,7 +166,8 @@ bool Image::MapToTexturePixel(Vector2 local, Vector2& pixel) const {
         return false;
     Vector2 offset = local - rect.Min();
     if (!sliced) {
-        pixel = {spriteRect.x + offset.x * spriteSize.x / rect.width, spriteRect.y + offset.y * spriteSize.y / rect.height};
+        pixel = {spriteRect.x + offset.x * spriteSize.x / rect.width,
+                 spriteRect.y + offset.y * spriteSize.y / rect.height};
         return true;
     }
     const Vector4 border = m_Sprite->Border();
@@ -173,10 +183,12 @@ bool Image::MapToTexturePixel(Vector2 local, Vector2& pixel) const {
             mapped[axis] = startBorder > 0.0f ? value / startBorder * Axis(border, axis) : 0.0f;
         } else if (length - value <= endBorder) {
             const float fromEnd = length - value;
-            mapped[axis] = Axis(spriteSize, axis) - (endBorder > 0.0f ? fromEnd / endBorder * Axis(border, axis + 2) : 0.0f);
+            mapped[axis] = Axis(spriteSize, axis) -
+                           (endBorder > 0.0f ? fromEnd / endBorder * Axis(border, axis + 2) : 0.0f);
         } else {
             const float t = Mathf::InverseLerp(startBorder, length - endBorder, value);
-            mapped[axis] = Mathf::Lerp(Axis(border, axis), Axis(spriteSize, axis) - Axis(border, axis + 2), t);
+            mapped[axis] =
+                Mathf::Lerp(Axis(border, axis), Axis(spriteSize, axis) - Axis(border, axis + 2), t);
         }
     }
     pixel = {spriteRect.x + mapped[0], spriteRect.y + mapped[1]};
@@ -197,7 +209,8 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
     Vector2 pixel;
     if (!MapToTexturePixel(local.XY(), pixel))
         return false;
-    const Vector2 uv{pixel.x / static_cast<float>(texture.Width()), pixel.y / static_cast<float>(texture.Height())};
+    const Vector2 uv{pixel.x / static_cast<float>(texture.Width()),
+                     pixel.y / static_cast<float>(texture.Height())};
     return texture.GetAlphaBilinear(uv) >= m_AlphaHitTestMinimumThreshold;
 }
 

@@ -30,8 +30,12 @@ void LayoutElement::Set(float& field, float value) {
         System().MarkLayoutDirty();
 }
 
-void LayoutElement::OnEnable() { System().MarkLayoutDirty(); }
+void LayoutElement::OnEnable() {
+    System().MarkLayoutDirty();
+}
 
-void LayoutElement::OnDisable() { System().MarkLayoutDirty(); }
+void LayoutElement::OnDisable() {
+    System().MarkLayoutDirty();
+}
 
 } // namespace Engine

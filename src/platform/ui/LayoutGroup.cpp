@@ -12,8 +12,12 @@ namespace Engine {
 
 namespace {
 
-float& AxisRef(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float& AxisRef(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 using Property = float (ILayoutElement::*)() const;
 
@@ -57,12 +61,15 @@ float GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-    return std::max(GetMinSize(rect, axis),
-                    GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::PreferredWidth : &ILayoutElement::PreferredHeight, 0.0f));
+    return std::max(GetMinSize(rect, axis), GetLayoutProperty(rect,
+                                                              axis == 0 ? &ILayoutElement::PreferredWidth
+                                                                        : &ILayoutElement::PreferredHeight,
+                                                              0.0f));
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight, 0.0f);
+    return GetLayoutProperty(
+        rect, axis == 0 ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight, 0.0f);
 }
 
 } // namespace LayoutUtility
@@ -71,7 +78,9 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
 
 LayoutGroup::LayoutGroup() : UIBehaviour(Kind::LayoutGroup) {}
 
-RectTransform& LayoutGroup::GetRectTransform() const { return *GetGameObject().GetRectTransform(); }
+RectTransform& LayoutGroup::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
 
 void LayoutGroup::MarkDirty() {
     if (IsActiveAndEnabled())
@@ -139,7 +148,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float requiredSpace = requiredSpaceWithoutPadding + (axis == 0 ? m_Padding.Horizontal() : m_Padding.Vertical());
+    const float requiredSpace =
+        requiredSpaceWithoutPadding + (axis == 0 ? m_Padding.Horizontal() : m_Padding.Vertical());
     const float availableSpace = Axis(GetRectTransform().GetRect().Size(), axis);
     const float surplusSpace = availableSpace - requiredSpace;
     return (axis == 0 ? m_Padding.left : m_Padding.top) + surplusSpace * GetAlignmentOnAxis(axis);
@@ -166,7 +176,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 
 bool LayoutGroup::Settled() const {
     const Transform& transform = GetTransform();
-    if (!(GetRectTransform().GetRect().Size() == m_RememberedSize) || transform.ChildCount() != m_Remembered.size())
+    if (!(GetRectTransform().GetRect().Size() == m_RememberedSize) ||
+        transform.ChildCount() != m_Remembered.size())
         return false;
     const UiSystem& system = System();
     for (std::size_t i = 0; i < m_Remembered.size(); ++i) {
@@ -175,7 +186,8 @@ bool LayoutGroup::Settled() const {
         if (remembered.child != child || remembered.active != child->GetGameObject().ActiveSelf())
             return false;
         if (const RectTransform* rect = system.Node(child->GetGameObject()).rect)
-            if (!(rect->SizeDelta() == remembered.sizeDelta) || !(rect->AnchorMin() == remembered.anchorMin) ||
+            if (!(rect->SizeDelta() == remembered.sizeDelta) ||
+                !(rect->AnchorMin() == remembered.anchorMin) ||
                 !(rect->AnchorMax() == remembered.anchorMax) || !(rect->Pivot() == remembered.pivot))
                 return false;
     }

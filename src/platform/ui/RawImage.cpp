@@ -17,7 +17,9 @@ void RawImage::SetUvRect(Rect uvRect) {
     SetVerticesDirty();
 }
 
-std::shared_ptr<Texture2D> RawImage::MainTexture() const { return m_Texture ? m_Texture : Texture2D::White(); }
+std::shared_ptr<Texture2D> RawImage::MainTexture() const {
+    return m_Texture ? m_Texture : Texture2D::White();
+}
 
 void RawImage::OnPopulateMesh(VertexHelper& vertexHelper) {
     const Rect rect = GetRectTransform().GetRect();

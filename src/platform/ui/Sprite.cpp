@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, Vector4 border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       Vector4 border) {
     auto sprite = std::make_shared<Sprite>();
     sprite->m_Texture = std::move(texture);
     sprite->m_Rect = rect;
@@ -12,7 +13,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Vector4 border) {
-    const Rect rect = texture ? Rect{0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}
+    const Rect rect = texture ? Rect{0.0f, 0.0f, static_cast<float>(texture->Width()),
+                                     static_cast<float>(texture->Height())}
                               : Rect{};
     return Create(std::move(texture), rect, {0.5f, 0.5f}, border);
 }
@@ -34,8 +36,8 @@ Vector4 Sprite::OuterUV() const {
 }
 
 Vector4 Sprite::InnerUV() const {
-    return UvOf(m_Texture.get(), m_Rect.x + m_Border.x, m_Rect.y + m_Border.y, m_Rect.x + m_Rect.width - m_Border.z,
-                m_Rect.y + m_Rect.height - m_Border.w);
+    return UvOf(m_Texture.get(), m_Rect.x + m_Border.x, m_Rect.y + m_Border.y,
+                m_Rect.x + m_Rect.width - m_Border.z, m_Rect.y + m_Rect.height - m_Border.w);
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
-UiSystem& UIBehaviour::System() { return UiSystem::Install(*World::Current()); }
+UiSystem& UIBehaviour::System() {
+    return UiSystem::Install(*World::Current());
+}
 
 } // namespace Engine

@@ -11,7 +11,17 @@ class UiSystem;
 // node's components finds its graphic, group, mask and canvas without a cast per kind.
 class UIBehaviour : public Behaviour {
 public:
-    enum class Kind { Other, Graphic, Canvas, CanvasGroup, RectMask2D, LayoutGroup, LayoutElement, ContentSizeFitter, CanvasScaler };
+    enum class Kind {
+        Other,
+        Graphic,
+        Canvas,
+        CanvasGroup,
+        RectMask2D,
+        LayoutGroup,
+        LayoutElement,
+        ContentSizeFitter,
+        CanvasScaler
+    };
 
     Kind UiKind() const { return m_Kind; }
 

@@ -10,8 +10,8 @@
 #include "platform/ui/VertexHelper.h"
 
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -72,9 +72,9 @@ public:
 
     // Counters for tests and benchmarks.
     struct Stats {
-        std::uint64_t layoutPasses = 0;  // layout passes that ran (not skipped as settled)
-        std::uint64_t meshRebuilds = 0;  // graphic meshes rebuilt
-        std::uint64_t meshPhases = 0;    // meshes phases run
+        std::uint64_t layoutPasses = 0; // layout passes that ran (not skipped as settled)
+        std::uint64_t meshRebuilds = 0; // graphic meshes rebuilt
+        std::uint64_t meshPhases = 0;   // meshes phases run
     };
     const Stats& GetStats() const { return m_Stats; }
 
@@ -92,7 +92,7 @@ public:
         template <class T>
         struct Entry {
             T* component;
-            const Behaviour* behaviour;  // none when the component is no behaviour (always live)
+            const Behaviour* behaviour; // none when the component is no behaviour (always live)
             bool Live() const { return !behaviour || behaviour->IsActiveAndEnabled(); }
         };
         std::uint64_t objectId = 0;
@@ -101,7 +101,7 @@ public:
         std::uint64_t lastUsed = 0;
         const GameObject* object = nullptr;
         RectTransform* rect = nullptr;
-        std::vector<UIBehaviour*> ui;  // in component order
+        std::vector<UIBehaviour*> ui; // in component order
         std::vector<Entry<ILayoutElement>> layoutElements;
         std::vector<Entry<ICanvasRaycastFilter>> raycastFilters;
     };
@@ -115,8 +115,8 @@ private:
     void FitRootCanvas(Canvas& canvas);
     void SortedRootCanvases(std::vector<Canvas*>& out) const;
     void RebuildWalk(Transform& node, const detail::UiPlacement& parent);
-    void CollectWalk(Transform& node, const detail::UiPlacement& parent, float alpha, std::optional<Rect> clip,
-                     std::vector<DrawCommand>& out) const;
+    void CollectWalk(Transform& node, const detail::UiPlacement& parent, float alpha,
+                     std::optional<Rect> clip, std::vector<DrawCommand>& out) const;
     bool LayoutSettled();
     void CalculateInputs(Transform& node, int axis) const;
     void ControlLayout(Transform& node, int axis) const;

@@ -44,8 +44,12 @@ public:
     void AddUIVertexQuad(const std::array<UIVertex, 4>& quad) { AddQuad(quad[0], quad[1], quad[2], quad[3]); }
 
     // Reads and rewrites a vertex already added (index 0 .. CurrentVertCount() - 1).
-    void PopulateUIVertex(UIVertex& vertex, int index) const { vertex = m_Vertices.at(static_cast<std::size_t>(index)); }
-    void SetUIVertex(const UIVertex& vertex, int index) { m_Vertices.at(static_cast<std::size_t>(index)) = vertex; }
+    void PopulateUIVertex(UIVertex& vertex, int index) const {
+        vertex = m_Vertices.at(static_cast<std::size_t>(index));
+    }
+    void SetUIVertex(const UIVertex& vertex, int index) {
+        m_Vertices.at(static_cast<std::size_t>(index)) = vertex;
+    }
 
     const std::vector<UIVertex>& Vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }

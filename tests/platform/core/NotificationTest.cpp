@@ -1,7 +1,6 @@
 #include "platform/core/Notification.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -44,7 +43,7 @@ TEST(Notification, UnsubscribeRemovesTheLatestEqualSubscriptionAndIgnoresMissing
     notification.Subscribe<&Recorder::Record>(b);
     notification.Subscribe<&Recorder::Record>(a);
     notification.Unsubscribe<&Recorder::Record>(a);
-    notification.Unsubscribe<&Recorder::RecordAndLeave>(b);  // never subscribed: ignored
+    notification.Unsubscribe<&Recorder::RecordAndLeave>(b); // never subscribed: ignored
     notification.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
 }
@@ -65,7 +64,9 @@ TEST(Notification, ChangesDuringARaiseApplyFromTheNextRaise) {
     EXPECT_EQ(calls, (std::vector<std::string>{"inviter", "after", "inviter"}));
 }
 
-void FreeHandler(int value, std::vector<int>* sink) { sink->push_back(value); }
+void FreeHandler(int value, std::vector<int>* sink) {
+    sink->push_back(value);
+}
 
 TEST(Notification, CarriesArgumentsToMemberAndFreeHandlers) {
     std::vector<int> received;

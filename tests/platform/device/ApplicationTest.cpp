@@ -1,4 +1,5 @@
 #include "platform/device/Application.h"
+
 #include "platform/device/RecordingUrlOpener.h"
 #include "support/TestWorld.h"
 
@@ -17,9 +18,15 @@ TEST_F(OpeningLinks, OnlyHttpHttpsAndTelAddressesReachTheSystem) {
         const char* url;
         bool opens;
     } cases[] = {
-        {"https://example.org/blog", true},  {"http://example.org", true},   {"HTTPS://EXAMPLE.ORG", true},
-        {"tel://1932345678", true},          {"file:///etc/passwd", false},  {"javascript:alert(1)", false},
-        {"example.org", false},              {"https:", false},              {"https://a.org/\nrm -rf", false},
+        {"https://example.org/blog", true},
+        {"http://example.org", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"tel://1932345678", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"example.org", false},
+        {"https:", false},
+        {"https://a.org/\nrm -rf", false},
         {"", false},
     };
     for (const auto& [url, opens] : cases) {

@@ -1,4 +1,5 @@
 #include "platform/scene/RectTransform.h"
+
 #include "support/TestWorld.h"
 
 namespace {

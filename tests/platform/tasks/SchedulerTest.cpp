@@ -23,7 +23,9 @@ class Owner : public Engine::Behaviour {};
 
 class Scheduling : public Testing::TestWorld {
 public:
-    void Mark(const std::string& what) { trace.push_back(what + "@" + std::to_string(Engine::Time::frameCount())); }
+    void Mark(const std::string& what) {
+        trace.push_back(what + "@" + std::to_string(Engine::Time::frameCount()));
+    }
 
 protected:
     Owner& MakeOwner() { return scene().CreateGameObject("owner").AddComponent<Owner>(); }
@@ -54,7 +56,7 @@ TEST_F(Scheduling, WaitForSecondsResumesInTheFirstFrameThatReachesTheTime) {
         co_await WaitForSeconds{0};
         self.Mark("after 0s");
     }(*this));
-    Frames(6, 0.025f);  // times 0.025 .. 0.15
+    Frames(6, 0.025f); // times 0.025 .. 0.15
     EXPECT_EQ(trace, (std::vector<std::string>{"after 0.1s@4", "after 0s@5"}));
 }
 
@@ -72,7 +74,8 @@ TEST_F(Scheduling, NestedTaskContinuesAtOnceWhenItNeverWaitsElseInTheFrameItEnds
         co_await makeInner(self, true);
         self.Mark("outer after slow");
     }(*this, inner));
-    EXPECT_EQ(trace, (std::vector<std::string>{"inner runs@0", "inner ends@0", "outer after quick@0", "inner waits@0"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"inner runs@0", "inner ends@0", "outer after quick@0",
+                                               "inner waits@0"}));
     Frames(1);
     EXPECT_EQ(trace.back(), "outer after slow@1");
 }

@@ -2,9 +2,8 @@
 
 #include "UiTestScene.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,7 +25,8 @@ TEST_P(CanvasScaling, ScalesTheReferenceToTheScreenAndSizesTheCanvas) {
     auto& canvas = MakeCanvas();
     auto& scaler = *canvas.GetComponent<Engine::CanvasScaler>();
     scaler.SetMatchWidthOrHeight(c.match);
-    const float expected = std::pow(2.0f, std::log2(c.width / 1080.0f) * (1 - c.match) + std::log2(c.height / 1920.0f) * c.match);
+    const float expected = std::pow(2.0f, std::log2(c.width / 1080.0f) * (1 - c.match) +
+                                              std::log2(c.height / 1920.0f) * c.match);
     EXPECT_NEAR(expected, c.scale, 1e-4f);
     EXPECT_NEAR(scaler.ComputeScale({float(c.width), float(c.height)}), c.scale, 1e-4f);
 
@@ -44,13 +44,13 @@ TEST_P(CanvasScaling, ScalesTheReferenceToTheScreenAndSizesTheCanvas) {
     EXPECT_NEAR(canvas.GetComponent<Engine::Canvas>()->ScaleFactor(), c.scale, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, CanvasScaling,
-                         ::testing::Values(ScaleCase{1080, 1920, 0.0f, 1.0f}, ScaleCase{450, 800, 0.0f, 450 / 1080.0f},
-                                           ScaleCase{450, 800, 1.0f, 800 / 1920.0f},
-                                           ScaleCase{1080, 1080, 0.0f, 1.0f}, ScaleCase{1080, 1080, 1.0f, 0.5625f},
-                                           ScaleCase{1080, 1080, 0.5f, 0.75f}, ScaleCase{2160, 3840, 0.5f, 2.0f},
-                                           ScaleCase{540, 1920, 0.5f, 0.70710678f},
-                                           ScaleCase{1920, 1080, 0.0f, 1920 / 1080.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, CanvasScaling,
+    ::testing::Values(ScaleCase{1080, 1920, 0.0f, 1.0f}, ScaleCase{450, 800, 0.0f, 450 / 1080.0f},
+                      ScaleCase{450, 800, 1.0f, 800 / 1920.0f}, ScaleCase{1080, 1080, 0.0f, 1.0f},
+                      ScaleCase{1080, 1080, 1.0f, 0.5625f}, ScaleCase{1080, 1080, 0.5f, 0.75f},
+                      ScaleCase{2160, 3840, 0.5f, 2.0f}, ScaleCase{540, 1920, 0.5f, 0.70710678f},
+                      ScaleCase{1920, 1080, 0.0f, 1920 / 1080.0f}));
 
 class CanvasScalerFollowsTheScreen : public Testing::UiScene {};
 

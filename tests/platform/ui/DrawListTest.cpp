@@ -1,8 +1,7 @@
+#include "UiTestScene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
-
-#include "UiTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +140,7 @@ TEST_F(DrawList, RectMasksClipTheirSubtreeAndIntersect) {
     EXPECT_TRUE(outside.ContainsScreenPoint({650, 650}));
     EXPECT_FALSE(outside.Raycast({650, 650}));
     EXPECT_TRUE(nested.Raycast({120, 120}));
-    EXPECT_FALSE(nested.Raycast({60, 60}));  // inside the inner mask, outside the viewport
+    EXPECT_FALSE(nested.Raycast({60, 60})); // inside the inner mask, outside the viewport
     EXPECT_EQ(RectMask2D::ClipRectFor(nested.GetTransform()), (Rect{100, 100, 50, 50}));
     EXPECT_FALSE(RectMask2D::ClipRectFor(free.GetTransform()).has_value());
 }

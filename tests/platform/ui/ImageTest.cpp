@@ -17,7 +17,8 @@ using Engine::Vector3;
 using Engine::Vector4;
 
 std::shared_ptr<Texture2D> Opaque(int width, int height) {
-    return std::make_shared<Texture2D>(width, height, std::vector<Color32>(std::size_t(width * height), Color32{}));
+    return std::make_shared<Texture2D>(width, height,
+                                       std::vector<Color32>(std::size_t(width * height), Color32{}));
 }
 
 std::shared_ptr<Texture2D> WithAlphas(std::vector<std::uint8_t> alphas) {
@@ -32,8 +33,12 @@ protected:
     Image& MakeImage(Vector2 size, Vector2 pivot = {0, 0}) {
         return MakeRect(MakeCanvas(), "Image", {0, 0}, pivot, size).AddComponent<Image>();
     }
-    static Vector2 Position(const Image& image, int vertex) { return image.WorldVertices().at(std::size_t(vertex)).position.XY(); }
-    static Vector2 Uv(const Image& image, int vertex) { return image.WorldVertices().at(std::size_t(vertex)).uv0; }
+    static Vector2 Position(const Image& image, int vertex) {
+        return image.WorldVertices().at(std::size_t(vertex)).position.XY();
+    }
+    static Vector2 Uv(const Image& image, int vertex) {
+        return image.WorldVertices().at(std::size_t(vertex)).uv0;
+    }
 };
 
 TEST_F(Images, SimpleStretchesTheSpriteRect) {
@@ -98,7 +103,7 @@ TEST_F(Images, SlicedBordersShrinkToFitAndFollowTheMultiplier) {
     image.SetSprite(Sprite::Create(Opaque(30, 30), Vector4{10, 10, 10, 10}));
     image.SetType(Image::Type::Sliced);
     Frames(1);
-    EXPECT_EQ(Position(image, 4 * 3).x, 5);  // the middle column starts at the shrunk left border
+    EXPECT_EQ(Position(image, 4 * 3).x, 5); // the middle column starts at the shrunk left border
     EXPECT_EQ(Position(image, 4 * 3 + 3).x, 5);
     EXPECT_EQ(Position(image, 1).y, 10);
 
@@ -144,18 +149,18 @@ TEST_F(Images, AlphaHitTestReadsTheBilinearAlphaAgainstTheThreshold) {
     EXPECT_TRUE(image.IsRaycastLocationValid({10, 50}));
 
     image.SetAlphaHitTestMinimumThreshold(0.5f);
-    EXPECT_TRUE(image.IsRaycastLocationValid({100, 50}));   // between the pixel centres: 0.5
-    EXPECT_TRUE(image.IsRaycastLocationValid({150, 50}));   // centre of the opaque pixel
-    EXPECT_FALSE(image.IsRaycastLocationValid({20, 50}));   // transparent half
+    EXPECT_TRUE(image.IsRaycastLocationValid({100, 50})); // between the pixel centres: 0.5
+    EXPECT_TRUE(image.IsRaycastLocationValid({150, 50})); // centre of the opaque pixel
+    EXPECT_FALSE(image.IsRaycastLocationValid({20, 50})); // transparent half
     image.SetAlphaHitTestMinimumThreshold(0.25f);
-    EXPECT_TRUE(image.IsRaycastLocationValid({75, 50}));    // a quarter of the way: 0.25
+    EXPECT_TRUE(image.IsRaycastLocationValid({75, 50})); // a quarter of the way: 0.25
     image.SetAlphaHitTestMinimumThreshold(0.26f);
     EXPECT_FALSE(image.IsRaycastLocationValid({75, 50}));
-    EXPECT_FALSE(image.IsRaycastLocationValid({300, 50}));  // outside the rect
+    EXPECT_FALSE(image.IsRaycastLocationValid({300, 50})); // outside the rect
     EXPECT_FALSE(image.Raycast({75, 50}));
     EXPECT_TRUE(image.Raycast({180, 50}));
 
-    image.SetSprite(nullptr);  // no sprite: a hit
+    image.SetSprite(nullptr); // no sprite: a hit
     EXPECT_TRUE(image.IsRaycastLocationValid({20, 50}));
 }
 
@@ -171,7 +176,7 @@ TEST_F(Images, AlphaHitTestMapsThroughTheSpriteRectAndTheSlices) {
     sliced.SetSprite(Sprite::Create(WithAlphas({255, 0, 255}), Vector4{1, 0, 1, 0}));
     sliced.SetType(Image::Type::Sliced);
     sliced.SetAlphaHitTestMinimumThreshold(0.9f);
-    Frames(1);  // fits the canvases to the screen
+    Frames(1); // fits the canvases to the screen
     EXPECT_TRUE(image.IsRaycastLocationValid({50, 50}));
     EXPECT_TRUE(sliced.IsRaycastLocationValid({0.2f, 5}));
     EXPECT_FALSE(sliced.IsRaycastLocationValid({50, 5}));

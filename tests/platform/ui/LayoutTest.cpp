@@ -1,10 +1,9 @@
+#include "UiTestScene.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-
-#include "UiTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,7 @@ TEST_F(Layouts, VerticalGroupStacksChildrenFromTheTopWithPaddingAndSpacing) {
     group->SetSpacing(5);
     auto& a = Item(100, "A");
     auto& b = Item(50, "B");
-    auto& c = Item(-1, "C");  // no layout element: preferred height 0
+    auto& c = Item(-1, "C"); // no layout element: preferred height 0
     Frames(1);
     EXPECT_EQ(Placed(a), (Rect{10, 1000 - 30 - 100, 370, 100}));
     EXPECT_EQ(Placed(b), (Rect{10, 1000 - 30 - 100 - 5 - 50, 370, 50}));
@@ -96,7 +95,7 @@ TEST_F(Layouts, TextsGiveTheirPreferredHeightAtTheLaidOutWidth) {
     auto& label = MakeRect(*list, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
     auto& text = label.AddComponent<Engine::Text>();
     text.SetFontSize(20);
-    text.SetText("aaaa bbbb cccc dddd");  // 190 px unwrapped, glyphs 10 px wide, lines 20 px
+    text.SetText("aaaa bbbb cccc dddd"); // 190 px unwrapped, glyphs 10 px wide, lines 20 px
     auto& after = Item(10, "After");
     Frames(1);
     EXPECT_EQ(Placed(label), (Rect{0, 980, 400, 20}));
