@@ -3,6 +3,11 @@
 add_library(quintara_options INTERFACE)
 target_compile_options(quintara_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 target_compile_features(quintara_options INTERFACE cxx_std_20)
+# GCC 12 reports impossible overlaps inside std::string at -O3 (a known false positive of its
+# -Wrestrict, fixed in GCC 13); it would hide real warnings in the noise.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(quintara_options INTERFACE -Wno-restrict)
+endif()
 
 if(QUINTARA_SANITIZE)
   target_compile_options(quintara_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
