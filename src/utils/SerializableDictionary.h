@@ -26,6 +26,10 @@ namespace Corvane::Utils {
 // bucket starts a chain of slots through _Next, and freed slots form a chain of their own that is
 // reused last-freed first before the map grows. Enumeration walks the slots in order.
 //
+// In memory a slot's hash, link, key and value sit together in one record, so that a lookup in a
+// large map touches two cache lines (bucket, record) rather than one per field; Save and Restore
+// split the records into the separate per-slot arrays and join them again.
+//
 // TComparer provides `std::int32_t GetHashCode(const TKey&)` and `bool Equals(const TKey&, const
 // TKey&)`. Keys that can be missing (pointers, smart pointers, optionals) are refused when missing.
 template <class TKey, class TValue, class TComparer = DefaultKeyComparer<TKey>>
@@ -48,11 +52,11 @@ public:
             CheckVersion();
             const SerializableDictionary& map = *_Dictionary;
             for (; _Index < map._Count; ++_Index) {
-                const auto slot = static_cast<std::size_t>(_Index);
-                if (map._HashCodes[slot] >= 0) {
+                const Slot& slot = map.SlotAt(_Index);
+                if (slot.HashCode >= 0) {
                     // Assigned member by member, so a key or value reuses the current one's storage.
-                    _Current.first = map._Keys[slot];
-                    _Current.second = map._Values[slot];
+                    _Current.first = slot.Key;
+                    _Current.second = slot.Value;
                     ++_Index;
                     return true;
                 }
@@ -137,7 +141,7 @@ public:
     // True when the key is present with an equal value.
     bool Contains(const KeyValuePair& pair) const {
         const std::int32_t slot = FindIndex(pair.first);
-        return slot >= 0 && _Values[static_cast<std::size_t>(slot)] == pair.second;
+        return slot >= 0 && SlotAt(slot).Value == pair.second;
     }
     // Writes the pairs in slot order from array[index] on; array's length stays as it is.
     void CopyTo(std::vector<KeyValuePair>* array, std::int32_t index) const;
@@ -148,11 +152,11 @@ public:
         const std::int32_t slot = FindIndex(key);
         if (slot < 0)
             throw KeyNotFoundException(Extensions::TextForm::Of(key));
-        return _Values[static_cast<std::size_t>(slot)];
+        return SlotAt(slot).Value;
     }
     TValue Item(const TKey& key, const TValue& defaultValue) const {
         const std::int32_t slot = FindIndex(key);
-        return slot < 0 ? defaultValue : _Values[static_cast<std::size_t>(slot)];
+        return slot < 0 ? defaultValue : SlotAt(slot).Value;
     }
     // Adds or replaces.
     void SetItem(const TKey& key, TValue value) { Insert(key, std::move(value), false); }
@@ -161,15 +165,15 @@ public:
     bool Remove(const TKey& key);
     bool TryGetValue(const TKey& key, TValue& value) const {
         const std::int32_t slot = FindIndex(key);
-        value = slot < 0 ? TValue() : _Values[static_cast<std::size_t>(slot)];
+        value = slot < 0 ? TValue() : SlotAt(slot).Value;
         return slot >= 0;
     }
 
-    std::vector<TKey> Keys() const { return LiveSlots(_Keys); }
-    std::vector<TValue> Values() const { return LiveSlots(_Values); }
+    std::vector<TKey> Keys() const { return LiveSlots(&Slot::Key); }
+    std::vector<TValue> Values() const { return LiveSlots(&Slot::Value); }
     std::unordered_map<TKey, TValue> AsDictionary() const {
         std::unordered_map<TKey, TValue> copy;
-        ForEachLiveSlot([&](std::size_t slot) { copy.emplace(_Keys[slot], _Values[slot]); });
+        ForEachLiveSlot([&](const Slot& slot) { copy.emplace(slot.Key, slot.Value); });
         return copy;
     }
     bool ContainsValue(const TValue& value) const;
@@ -195,6 +199,28 @@ public:
     }
 
 private:
+    // One slot's saved per-slot fields.
+    struct Slot {
+        std::int32_t HashCode = 0;
+        std::int32_t Next = 0;
+        TKey Key{};
+        TValue Value{};
+    };
+    // The nine saved fields as the serializer sees them, each per-slot field an array of its own.
+    struct SavedFields {
+        std::vector<std::int32_t> _Buckets;
+        std::vector<std::int32_t> _HashCodes;
+        std::vector<std::int32_t> _Next;
+        std::int32_t _Count = 0;
+        std::int32_t _Version = 0;
+        std::int32_t _FreeList = -1;
+        std::int32_t _FreeCount = 0;
+        std::vector<TKey> _Keys;
+        std::vector<TValue> _Values;
+        NLOHMANN_DEFINE_TYPE_INTRUSIVE(SavedFields, _Buckets, _HashCodes, _Next, _Count, _Version, _FreeList,
+                                       _FreeCount, _Keys, _Values)
+    };
+
     std::int32_t HashOf(const TKey& key) const { return _Comparer.GetHashCode(key) & 0x7FFFFFFF; }
     std::size_t BucketOf(std::int32_t hash) const {
         return PrimeHelper::FastMod(static_cast<std::uint32_t>(hash),
@@ -204,17 +230,38 @@ private:
         if (Extensions::TextForm::IsMissing(key))
             throw ArgumentNullException("key");
     }
+    // Slot -1, an empty bucket or the end of a chain, is the record in front of slot 0: its hash
+    // matches no key and its link ends the chain. A lookup thus reads a record before it tests for
+    // the end, which keeps its branches predictable and lets lookups overlap their cache misses.
+    const Slot& SlotAt(std::int32_t slot) const { return m_Slots[static_cast<std::size_t>(slot + 1)]; }
+    Slot& SlotAt(std::int32_t slot) { return m_Slots[static_cast<std::size_t>(slot + 1)]; }
+    static std::vector<Slot> EmptySlots(std::size_t capacity) {
+        std::vector<Slot> slots(capacity + 1);
+        slots.front().HashCode = -1;
+        slots.front().Next = -1;
+        return slots;
+    }
+    // The first slot of the chain from `slot` on that holds key, or -1.
+    std::int32_t FindInChain(std::int32_t slot, std::int32_t hash, const TKey& key) const {
+        do {
+            const Slot& record = SlotAt(slot);
+            if (record.HashCode == hash && _Comparer.Equals(record.Key, key))
+                return slot;
+            slot = record.Next;
+        } while (slot >= 0);
+        return -1;
+    }
     template <class TVisit>
     void ForEachLiveSlot(TVisit visit) const {
-        for (std::size_t slot = 0; slot < static_cast<std::size_t>(_Count); ++slot)
-            if (_HashCodes[slot] >= 0)
-                visit(slot);
+        for (std::int32_t slot = 0; slot < _Count; ++slot)
+            if (const Slot& record = SlotAt(slot); record.HashCode >= 0)
+                visit(record);
     }
     template <class T>
-    std::vector<T> LiveSlots(const std::vector<T>& field) const {
+    std::vector<T> LiveSlots(T Slot::*field) const {
         std::vector<T> live;
         live.reserve(size());
-        ForEachLiveSlot([&](std::size_t slot) { live.push_back(field[slot]); });
+        ForEachLiveSlot([&](const Slot& slot) { live.push_back(slot.*field); });
         return live;
     }
     void SetCapacityDerivedState() {
@@ -222,18 +269,16 @@ private:
             _Buckets.empty() ? 0
                              : PrimeHelper::FastModMultiplier(static_cast<std::uint32_t>(_Buckets.size()));
     }
-    static bool IsSound(const SerializableDictionary& restored);
+    static bool IsSound(const SavedFields& map);
 
     std::vector<std::int32_t> _Buckets;
-    std::vector<std::int32_t> _HashCodes;
-    std::vector<std::int32_t> _Next;
     std::int32_t _Count = 0;
     std::int32_t _Version = 0;
     std::int32_t _FreeList = -1;
     std::int32_t _FreeCount = 0;
-    std::vector<TKey> _Keys;
-    std::vector<TValue> _Values;
     TComparer _Comparer;
+    // The per-slot fields: the end-of-chain record, then one record per slot.
+    std::vector<Slot> m_Slots;
     // Follows the capacity; not part of the saved state.
     std::uint64_t m_FastModMultiplier = 0;
 };
@@ -242,12 +287,8 @@ template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Clear() {
     if (_Count <= 0)
         return;
-    const auto used = static_cast<std::ptrdiff_t>(_Count);
     std::ranges::fill(_Buckets, -1);
-    std::fill_n(_Keys.begin(), used, TKey());
-    std::fill_n(_Values.begin(), used, TValue());
-    std::fill_n(_HashCodes.begin(), used, 0);
-    std::fill_n(_Next.begin(), used, 0);
+    std::fill_n(m_Slots.begin() + 1, _Count, Slot());
     _FreeList = -1;
     _FreeCount = 0;
     _Count = 0;
@@ -268,7 +309,7 @@ void SerializableDictionary<TKey, TValue, TComparer>::CopyTo(std::vector<KeyValu
                         "available space from index to the end of the destination array {}.",
                         Count(), length));
     auto target = array->begin() + index;
-    ForEachLiveSlot([&](std::size_t slot) { *target++ = KeyValuePair(_Keys[slot], _Values[slot]); });
+    ForEachLiveSlot([&](const Slot& slot) { *target++ = KeyValuePair(slot.Key, slot.Value); });
 }
 
 template <class TKey, class TValue, class TComparer>
@@ -277,33 +318,30 @@ bool SerializableDictionary<TKey, TValue, TComparer>::Remove(const TKey& key) {
     if (_Buckets.empty())
         return false;
     const std::int32_t hash = HashOf(key);
-    const std::size_t bucket = BucketOf(hash);
-    std::int32_t previous = -1;
-    for (std::int32_t slot = _Buckets[bucket]; slot >= 0;
-         previous = slot, slot = _Next[static_cast<std::size_t>(slot)]) {
-        const auto at = static_cast<std::size_t>(slot);
-        if (_HashCodes[at] != hash || !_Comparer.Equals(_Keys[at], key))
-            continue;
-        if (previous < 0)
-            _Buckets[bucket] = _Next[at];
-        else
-            _Next[static_cast<std::size_t>(previous)] = _Next[at];
-        _HashCodes[at] = -1;
-        _Next[at] = _FreeList;
-        _Keys[at] = TKey();
-        _Values[at] = TValue();
-        _FreeList = slot;
-        ++_FreeCount;
-        ++_Version;
-        return true;
+    // The link that leads to the slot under test: the bucket's, then each slot's _Next in turn.
+    std::int32_t* link = &_Buckets[BucketOf(hash)];
+    for (std::int32_t slot = *link; slot >= 0; slot = *link) {
+        Slot& record = SlotAt(slot);
+        if (record.HashCode == hash && _Comparer.Equals(record.Key, key)) {
+            *link = record.Next;
+            record.HashCode = -1;
+            record.Next = _FreeList;
+            record.Key = TKey();
+            record.Value = TValue();
+            _FreeList = slot;
+            ++_FreeCount;
+            ++_Version;
+            return true;
+        }
+        link = &record.Next;
     }
     return false;
 }
 
 template <class TKey, class TValue, class TComparer>
 bool SerializableDictionary<TKey, TValue, TComparer>::ContainsValue(const TValue& value) const {
-    for (std::size_t slot = 0; slot < static_cast<std::size_t>(_Count); ++slot)
-        if (_HashCodes[slot] >= 0 && _Values[slot] == value)
+    for (std::int32_t slot = 0; slot < _Count; ++slot)
+        if (const Slot& record = SlotAt(slot); record.HashCode >= 0 && record.Value == value)
             return true;
     return false;
 }
@@ -314,13 +352,7 @@ std::int32_t SerializableDictionary<TKey, TValue, TComparer>::FindIndex(const TK
     if (_Buckets.empty())
         return -1;
     const std::int32_t hash = HashOf(key);
-    for (std::int32_t slot = _Buckets[BucketOf(hash)]; slot >= 0;
-         slot = _Next[static_cast<std::size_t>(slot)]) {
-        const auto at = static_cast<std::size_t>(slot);
-        if (_HashCodes[at] == hash && _Comparer.Equals(_Keys[at], key))
-            return slot;
-    }
-    return -1;
+    return FindInChain(_Buckets[BucketOf(hash)], hash, key);
 }
 
 template <class TKey, class TValue, class TComparer>
@@ -330,13 +362,10 @@ void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TV
         Initialize(0);
     const std::int32_t hash = HashOf(key);
     std::size_t bucket = BucketOf(hash);
-    for (std::int32_t slot = _Buckets[bucket]; slot >= 0; slot = _Next[static_cast<std::size_t>(slot)]) {
-        const auto at = static_cast<std::size_t>(slot);
-        if (_HashCodes[at] != hash || !_Comparer.Equals(_Keys[at], key))
-            continue;
+    if (const std::int32_t found = FindInChain(_Buckets[bucket], hash, key); found >= 0) {
         if (add)
             throw ArgumentException("Key already exists: " + Extensions::TextForm::Of(key));
-        _Values[at] = std::move(value);
+        SlotAt(found).Value = std::move(value);
         ++_Version;
         return;
     }
@@ -344,20 +373,20 @@ void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TV
     std::int32_t slot = 0;
     if (_FreeCount > 0) {
         slot = _FreeList;
-        _FreeList = _Next[static_cast<std::size_t>(slot)];
+        _FreeList = SlotAt(slot).Next;
         --_FreeCount;
     } else {
-        if (static_cast<std::size_t>(_Count) == _Keys.size()) {
+        if (static_cast<std::size_t>(_Count) == _Buckets.size()) {
             Resize();
             bucket = BucketOf(hash);
         }
         slot = _Count++;
     }
-    const auto at = static_cast<std::size_t>(slot);
-    _HashCodes[at] = hash;
-    _Next[at] = _Buckets[bucket];
-    _Keys[at] = key;
-    _Values[at] = std::move(value);
+    Slot& record = SlotAt(slot);
+    record.HashCode = hash;
+    record.Next = _Buckets[bucket];
+    record.Key = key;
+    record.Value = std::move(value);
     _Buckets[bucket] = slot;
     ++_Version;
 }
@@ -366,10 +395,7 @@ template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Initialize(std::int32_t capacity) {
     const auto size = static_cast<std::size_t>(PrimeHelper::GetPrime(capacity));
     _Buckets.assign(size, -1);
-    _Keys.assign(size, TKey());
-    _Values.assign(size, TValue());
-    _HashCodes.assign(size, 0);
-    _Next.assign(size, 0);
+    m_Slots = EmptySlots(size);
     _FreeList = -1;
     SetCapacityDerivedState();
 }
@@ -379,63 +405,73 @@ void SerializableDictionary<TKey, TValue, TComparer>::Resize(std::int32_t newSiz
     if (newSize < _Count || newSize <= 0)
         throw ArgumentOutOfRangeException("newSize");
     const auto size = static_cast<std::size_t>(newSize);
-    const auto used = static_cast<std::ptrdiff_t>(_Count);
     // New arrays first, so that a failed allocation leaves the map as it was.
     std::vector<std::int32_t> buckets(size, -1);
-    std::vector<std::int32_t> hashCodes(size, 0);
-    std::vector<std::int32_t> next(size, 0);
-    std::vector<TKey> keys(size);
-    std::vector<TValue> values(size);
-    std::copy_n(_HashCodes.begin(), used, hashCodes.begin());
-    std::copy_n(_Next.begin(), used, next.begin());
-    std::move(_Keys.begin(), _Keys.begin() + used, keys.begin());
-    std::move(_Values.begin(), _Values.begin() + used, values.begin());
+    std::vector<Slot> slots = EmptySlots(size);
+    const auto used = m_Slots.begin() + 1;
+    std::move(used, used + _Count, slots.begin() + 1);
 
     _Buckets = std::move(buckets);
-    _HashCodes = std::move(hashCodes);
-    _Next = std::move(next);
-    _Keys = std::move(keys);
-    _Values = std::move(values);
+    m_Slots = std::move(slots);
     SetCapacityDerivedState();
     // Free slots keep their place in the free chain; only live ones join a bucket's chain.
-    ForEachLiveSlot([&](std::size_t slot) {
+    for (std::int32_t slot = 0; slot < _Count; ++slot) {
+        Slot& record = SlotAt(slot);
+        if (record.HashCode < 0)
+            continue;
         if (forceNewHashCodes)
-            _HashCodes[slot] = HashOf(_Keys[slot]);
-        const std::size_t bucket = BucketOf(_HashCodes[slot]);
-        _Next[slot] = _Buckets[bucket];
-        _Buckets[bucket] = static_cast<std::int32_t>(slot);
-    });
+            record.HashCode = HashOf(record.Key);
+        std::int32_t& head = _Buckets[BucketOf(record.HashCode)];
+        record.Next = head;
+        head = slot;
+    }
 }
 
 template <class TKey, class TValue, class TComparer>
 nlohmann::json SerializableDictionary<TKey, TValue, TComparer>::Save() const {
-    return {{"_Buckets", _Buckets},     {"_HashCodes", _HashCodes}, {"_Next", _Next},
-            {"_Count", _Count},         {"_Version", _Version},     {"_FreeList", _FreeList},
-            {"_FreeCount", _FreeCount}, {"_Keys", _Keys},           {"_Values", _Values}};
+    SavedFields saved;
+    saved._Buckets = _Buckets;
+    saved._Count = _Count;
+    saved._Version = _Version;
+    saved._FreeList = _FreeList;
+    saved._FreeCount = _FreeCount;
+    const std::size_t capacity = _Buckets.size();
+    saved._HashCodes.reserve(capacity);
+    saved._Next.reserve(capacity);
+    saved._Keys.reserve(capacity);
+    saved._Values.reserve(capacity);
+    for (const Slot& slot : m_Slots | std::views::drop(1)) {
+        saved._HashCodes.push_back(slot.HashCode);
+        saved._Next.push_back(slot.Next);
+        saved._Keys.push_back(slot.Key);
+        saved._Values.push_back(slot.Value);
+    }
+    return saved;
 }
 
 template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Restore(const nlohmann::json& saved) {
-    SerializableDictionary restored(_Comparer);
-    saved.at("_Buckets").get_to(restored._Buckets);
-    saved.at("_HashCodes").get_to(restored._HashCodes);
-    saved.at("_Next").get_to(restored._Next);
-    saved.at("_Count").get_to(restored._Count);
-    saved.at("_Version").get_to(restored._Version);
-    saved.at("_FreeList").get_to(restored._FreeList);
-    saved.at("_FreeCount").get_to(restored._FreeCount);
-    saved.at("_Keys").get_to(restored._Keys);
-    saved.at("_Values").get_to(restored._Values);
-    if (!IsSound(restored))
+    auto fields = saved.get<SavedFields>();
+    if (!IsSound(fields))
         throw ArgumentException("The saved dictionary fields do not describe a sound map", "saved");
-    restored.SetCapacityDerivedState();
-    *this = std::move(restored);
+    std::vector<Slot> slots = EmptySlots(fields._Buckets.size());
+    for (std::size_t slot = 0; slot < fields._Buckets.size(); ++slot)
+        slots[slot + 1] = Slot{fields._HashCodes[slot], fields._Next[slot], std::move(fields._Keys[slot]),
+                               std::move(fields._Values[slot])};
+    // Nothing below can fail, so a failed restore leaves the map as it was.
+    _Buckets = std::move(fields._Buckets);
+    m_Slots = std::move(slots);
+    _Count = fields._Count;
+    _Version = fields._Version;
+    _FreeList = fields._FreeList;
+    _FreeCount = fields._FreeCount;
+    SetCapacityDerivedState();
 }
 
 // Equal array lengths, counters and links within the used slots, chains that end, and a free chain
 // of exactly _FreeCount slots: the map can then walk its arrays without ever leaving them.
 template <class TKey, class TValue, class TComparer>
-bool SerializableDictionary<TKey, TValue, TComparer>::IsSound(const SerializableDictionary& map) {
+bool SerializableDictionary<TKey, TValue, TComparer>::IsSound(const SavedFields& map) {
     const std::size_t capacity = map._Buckets.size();
     if (map._HashCodes.size() != capacity || map._Next.size() != capacity || map._Keys.size() != capacity ||
         map._Values.size() != capacity)

@@ -369,6 +369,64 @@ TEST(SerializableDictionary, SavedFieldsRoundTripExactly) {
     EXPECT_FALSE(restored.ContainsKey("key7"));
 }
 
+TEST(SerializableDictionary, SlotsChainsAndTheFreeListRoundTripSlotForSlot) {
+    using IdentityMap = SerializableDictionary<int, int, IdentityComparer>;
+    IdentityMap map;
+    for (int key : {1, 8, 15, 2, 9}) // in a capacity of 7: 1, 8 and 15 share bucket 1; 2 and 9 bucket 2
+        map.Add(key, key * 10);
+    map.Remove(8);    // the middle of a chain
+    map.Remove(2);    // the end of one
+    map.Add(22, 220); // bucket 1 again, in 2's slot, freed last
+    const nlohmann::json saved = map.Save();
+    EXPECT_EQ(saved["_Buckets"], (std::vector<int>{-1, 3, 4, -1, -1, -1, -1}));
+    EXPECT_EQ(saved["_HashCodes"], (std::vector<int>{1, -1, 15, 22, 9, 0, 0}));
+    EXPECT_EQ(saved["_Next"], (std::vector<int>{-1, -1, 0, 2, -1, 0, 0}));
+    EXPECT_EQ(saved["_Keys"], (std::vector<int>{1, 0, 15, 22, 9, 0, 0}));
+    EXPECT_EQ(saved["_Values"], (std::vector<int>{10, 0, 150, 220, 90, 0, 0}));
+    EXPECT_EQ(saved["_Count"], 5);
+    EXPECT_EQ(saved["_FreeList"], 1);
+    EXPECT_EQ(saved["_FreeCount"], 1);
+    EXPECT_EQ(saved["_Version"], 8);
+
+    IdentityMap restored;
+    restored.Restore(saved);
+    EXPECT_EQ(restored.Save(), saved);
+    EXPECT_THAT(Enumerate(restored),
+                ElementsAre(std::pair{1, 10}, std::pair{15, 150}, std::pair{22, 220}, std::pair{9, 90}));
+    EXPECT_EQ(Enumerate(restored), Enumerate(map));
+    // Both go on alike: through chains, the free chain, a resize that keeps a free slot, and a clear.
+    for (IdentityMap* each : {&map, &restored}) {
+        each->Add(29, 290);
+        each->Remove(15);
+        each->Resize(17, false);
+        each->Add(3, 30);
+    }
+    EXPECT_EQ(restored.Save(), map.Save());
+    EXPECT_EQ(Enumerate(restored), Enumerate(map));
+    EXPECT_EQ(restored.Item(22), 220);
+    map.Clear();
+    EXPECT_EQ(map.Save()["_HashCodes"], std::vector<int>(17, 0));
+    EXPECT_EQ(map.Save()["_Next"], std::vector<int>(17, 0));
+
+    // A saved map without any slots comes back as one, and grows on the first add.
+    IdentityMap none;
+    none.Restore(nlohmann::json{{"_Buckets", nlohmann::json::array()},
+                                {"_HashCodes", nlohmann::json::array()},
+                                {"_Next", nlohmann::json::array()},
+                                {"_Count", 0},
+                                {"_Version", 4},
+                                {"_FreeList", -1},
+                                {"_FreeCount", 0},
+                                {"_Keys", nlohmann::json::array()},
+                                {"_Values", nlohmann::json::array()}});
+    EXPECT_FALSE(none.ContainsKey(1));
+    EXPECT_FALSE(none.Remove(1));
+    EXPECT_TRUE(Enumerate(none).empty());
+    none.Add(1, 10);
+    EXPECT_EQ(Capacity(none), 3u);
+    EXPECT_EQ(none.Item(1), 10);
+}
+
 TEST(SerializableDictionary, RestoreRefusesFieldsThatDoNotDescribeASoundMap) {
     SerializableDictionary<int, int, IdentityComparer> map;
     map.Add(1, 10);
