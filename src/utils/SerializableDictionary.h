@@ -28,7 +28,9 @@ namespace Corvane::Utils {
 //
 // In memory a slot's hash, link, key and value sit together in one record, so that a lookup in a
 // large map touches two cache lines (bucket, record) rather than one per field; Save and Restore
-// split the records into the separate per-slot arrays and join them again.
+// split the records into the separate per-slot arrays and join them again. Beside the buckets, 16
+// bits per bucket mark which hashes its chain may hold, so that most absent keys are turned away by
+// the marks alone, half the buckets' size and so more often in cache.
 //
 // TComparer provides `std::int32_t GetHashCode(const TKey&)` and `bool Equals(const TKey&, const
 // TKey&)`. Keys that can be missing (pointers, smart pointers, optionals) are refused when missing.
@@ -179,7 +181,13 @@ public:
     bool ContainsValue(const TValue& value) const;
 
     // The slot of key, or -1.
-    std::int32_t FindIndex(const TKey& key) const;
+    std::int32_t FindIndex(const TKey& key) const {
+        RefuseMissing(key);
+        if (_Buckets.empty())
+            return -1;
+        const std::int32_t hash = HashOf(key);
+        return Find(hash, BucketOf(hash), key);
+    }
     void Insert(const TKey& key, TValue value, bool add);
     void Initialize(std::int32_t capacity);
     void Resize() { Resize(PrimeHelper::ExpandPrime(_Count), false); }
@@ -230,26 +238,26 @@ private:
         if (Extensions::TextForm::IsMissing(key))
             throw ArgumentNullException("key");
     }
-    // Slot -1, an empty bucket or the end of a chain, is the record in front of slot 0: its hash
-    // matches no key and its link ends the chain. A lookup thus reads a record before it tests for
-    // the end, which keeps its branches predictable and lets lookups overlap their cache misses.
-    const Slot& SlotAt(std::int32_t slot) const { return m_Slots[static_cast<std::size_t>(slot + 1)]; }
-    Slot& SlotAt(std::int32_t slot) { return m_Slots[static_cast<std::size_t>(slot + 1)]; }
-    static std::vector<Slot> EmptySlots(std::size_t capacity) {
-        std::vector<Slot> slots(capacity + 1);
-        slots.front().HashCode = -1;
-        slots.front().Next = -1;
-        return slots;
-    }
-    // The first slot of the chain from `slot` on that holds key, or -1.
-    std::int32_t FindInChain(std::int32_t slot, std::int32_t hash, const TKey& key) const {
-        do {
-            const Slot& record = SlotAt(slot);
-            if (record.HashCode == hash && _Comparer.Equals(record.Key, key))
+    const Slot& SlotAt(std::int32_t slot) const { return m_Slots[static_cast<std::size_t>(slot)]; }
+    Slot& SlotAt(std::int32_t slot) { return m_Slots[static_cast<std::size_t>(slot)]; }
+    // The bit a hash sets in its bucket's marks: one of sixteen, by the top four of its 31 bits, on
+    // which the bucket, a remainder by a far smaller capacity, hardly depends.
+    static std::uint16_t MarkOf(std::int32_t hash) { return static_cast<std::uint16_t>(1u << (hash >> 27)); }
+    // The slot in the bucket's chain that holds key, or -1.
+    std::int32_t Find(std::int32_t hash, std::size_t bucket, const TKey& key) const {
+        if ((m_Marks[bucket] & MarkOf(hash)) == 0)
+            return -1;
+        for (std::int32_t slot = _Buckets[bucket]; slot >= 0; slot = SlotAt(slot).Next)
+            if (const Slot& record = SlotAt(slot);
+                record.HashCode == hash && _Comparer.Equals(record.Key, key))
                 return slot;
-            slot = record.Next;
-        } while (slot >= 0);
         return -1;
+    }
+    void MarkBucket(std::size_t bucket) {
+        std::uint16_t marks = 0;
+        for (std::int32_t slot = _Buckets[bucket]; slot >= 0; slot = SlotAt(slot).Next)
+            marks |= MarkOf(SlotAt(slot).HashCode);
+        m_Marks[bucket] = marks;
     }
     template <class TVisit>
     void ForEachLiveSlot(TVisit visit) const {
@@ -277,8 +285,9 @@ private:
     std::int32_t _FreeList = -1;
     std::int32_t _FreeCount = 0;
     TComparer _Comparer;
-    // The per-slot fields: the end-of-chain record, then one record per slot.
+    // The per-slot fields, and per bucket the marks of the hashes in its chain; not saved as such.
     std::vector<Slot> m_Slots;
+    std::vector<std::uint16_t> m_Marks;
     // Follows the capacity; not part of the saved state.
     std::uint64_t m_FastModMultiplier = 0;
 };
@@ -288,7 +297,8 @@ void SerializableDictionary<TKey, TValue, TComparer>::Clear() {
     if (_Count <= 0)
         return;
     std::ranges::fill(_Buckets, -1);
-    std::fill_n(m_Slots.begin() + 1, _Count, Slot());
+    std::ranges::fill(m_Marks, 0);
+    std::fill_n(m_Slots.begin(), _Count, Slot());
     _FreeList = -1;
     _FreeCount = 0;
     _Count = 0;
@@ -318,8 +328,11 @@ bool SerializableDictionary<TKey, TValue, TComparer>::Remove(const TKey& key) {
     if (_Buckets.empty())
         return false;
     const std::int32_t hash = HashOf(key);
+    const std::size_t bucket = BucketOf(hash);
+    if ((m_Marks[bucket] & MarkOf(hash)) == 0)
+        return false;
     // The link that leads to the slot under test: the bucket's, then each slot's _Next in turn.
-    std::int32_t* link = &_Buckets[BucketOf(hash)];
+    std::int32_t* link = &_Buckets[bucket];
     for (std::int32_t slot = *link; slot >= 0; slot = *link) {
         Slot& record = SlotAt(slot);
         if (record.HashCode == hash && _Comparer.Equals(record.Key, key)) {
@@ -331,6 +344,7 @@ bool SerializableDictionary<TKey, TValue, TComparer>::Remove(const TKey& key) {
             _FreeList = slot;
             ++_FreeCount;
             ++_Version;
+            MarkBucket(bucket);
             return true;
         }
         link = &record.Next;
@@ -347,22 +361,13 @@ bool SerializableDictionary<TKey, TValue, TComparer>::ContainsValue(const TValue
 }
 
 template <class TKey, class TValue, class TComparer>
-std::int32_t SerializableDictionary<TKey, TValue, TComparer>::FindIndex(const TKey& key) const {
-    RefuseMissing(key);
-    if (_Buckets.empty())
-        return -1;
-    const std::int32_t hash = HashOf(key);
-    return FindInChain(_Buckets[BucketOf(hash)], hash, key);
-}
-
-template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TValue value, bool add) {
     RefuseMissing(key);
     if (_Buckets.empty())
         Initialize(0);
     const std::int32_t hash = HashOf(key);
     std::size_t bucket = BucketOf(hash);
-    if (const std::int32_t found = FindInChain(_Buckets[bucket], hash, key); found >= 0) {
+    if (const std::int32_t found = Find(hash, bucket, key); found >= 0) {
         if (add)
             throw ArgumentException("Key already exists: " + Extensions::TextForm::Of(key));
         SlotAt(found).Value = std::move(value);
@@ -388,6 +393,7 @@ void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TV
     record.Key = key;
     record.Value = std::move(value);
     _Buckets[bucket] = slot;
+    m_Marks[bucket] |= MarkOf(hash);
     ++_Version;
 }
 
@@ -395,7 +401,8 @@ template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Initialize(std::int32_t capacity) {
     const auto size = static_cast<std::size_t>(PrimeHelper::GetPrime(capacity));
     _Buckets.assign(size, -1);
-    m_Slots = EmptySlots(size);
+    m_Marks.assign(size, 0);
+    m_Slots.assign(size, Slot());
     _FreeList = -1;
     SetCapacityDerivedState();
 }
@@ -407,11 +414,12 @@ void SerializableDictionary<TKey, TValue, TComparer>::Resize(std::int32_t newSiz
     const auto size = static_cast<std::size_t>(newSize);
     // New arrays first, so that a failed allocation leaves the map as it was.
     std::vector<std::int32_t> buckets(size, -1);
-    std::vector<Slot> slots = EmptySlots(size);
-    const auto used = m_Slots.begin() + 1;
-    std::move(used, used + _Count, slots.begin() + 1);
+    std::vector<std::uint16_t> marks(size, 0);
+    std::vector<Slot> slots(size);
+    std::move(m_Slots.begin(), m_Slots.begin() + _Count, slots.begin());
 
     _Buckets = std::move(buckets);
+    m_Marks = std::move(marks);
     m_Slots = std::move(slots);
     SetCapacityDerivedState();
     // Free slots keep their place in the free chain; only live ones join a bucket's chain.
@@ -421,9 +429,10 @@ void SerializableDictionary<TKey, TValue, TComparer>::Resize(std::int32_t newSiz
             continue;
         if (forceNewHashCodes)
             record.HashCode = HashOf(record.Key);
-        std::int32_t& head = _Buckets[BucketOf(record.HashCode)];
-        record.Next = head;
-        head = slot;
+        const std::size_t bucket = BucketOf(record.HashCode);
+        record.Next = _Buckets[bucket];
+        _Buckets[bucket] = slot;
+        m_Marks[bucket] |= MarkOf(record.HashCode);
     }
 }
 
@@ -440,7 +449,7 @@ nlohmann::json SerializableDictionary<TKey, TValue, TComparer>::Save() const {
     saved._Next.reserve(capacity);
     saved._Keys.reserve(capacity);
     saved._Values.reserve(capacity);
-    for (const Slot& slot : m_Slots | std::views::drop(1)) {
+    for (const Slot& slot : m_Slots) {
         saved._HashCodes.push_back(slot.HashCode);
         saved._Next.push_back(slot.Next);
         saved._Keys.push_back(slot.Key);
@@ -454,12 +463,17 @@ void SerializableDictionary<TKey, TValue, TComparer>::Restore(const nlohmann::js
     auto fields = saved.get<SavedFields>();
     if (!IsSound(fields))
         throw ArgumentException("The saved dictionary fields do not describe a sound map", "saved");
-    std::vector<Slot> slots = EmptySlots(fields._Buckets.size());
-    for (std::size_t slot = 0; slot < fields._Buckets.size(); ++slot)
-        slots[slot + 1] = Slot{fields._HashCodes[slot], fields._Next[slot], std::move(fields._Keys[slot]),
-                               std::move(fields._Values[slot])};
+    std::vector<Slot> slots(fields._Buckets.size());
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        slots[slot] = Slot{fields._HashCodes[slot], fields._Next[slot], std::move(fields._Keys[slot]),
+                           std::move(fields._Values[slot])};
+    std::vector<std::uint16_t> marks(slots.size(), 0);
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(fields._Count); ++slot)
+        if (const std::int32_t hash = fields._HashCodes[slot]; hash >= 0)
+            marks[static_cast<std::size_t>(hash) % marks.size()] |= MarkOf(hash);
     // Nothing below can fail, so a failed restore leaves the map as it was.
     _Buckets = std::move(fields._Buckets);
+    m_Marks = std::move(marks);
     m_Slots = std::move(slots);
     _Count = fields._Count;
     _Version = fields._Version;

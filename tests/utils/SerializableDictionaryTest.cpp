@@ -17,6 +17,7 @@ using Corvane::Utils::ArgumentNullException;
 using Corvane::Utils::ArgumentOutOfRangeException;
 using Corvane::Utils::InvalidOperationException;
 using Corvane::Utils::KeyNotFoundException;
+using Corvane::Utils::PrimeHelper;
 using Corvane::Utils::SerializableDictionary;
 using ::testing::ElementsAre;
 
@@ -425,6 +426,46 @@ TEST(SerializableDictionary, SlotsChainsAndTheFreeListRoundTripSlotForSlot) {
     none.Add(1, 10);
     EXPECT_EQ(Capacity(none), 3u);
     EXPECT_EQ(none.Item(1), 10);
+}
+
+TEST(SerializableDictionary, LookupsFindEveryPresentKeyAndNoRemovedOneThroughChurnGrowthAndRestore) {
+    SerializableDictionary<std::uint64_t, int> map;
+    std::set<std::uint64_t> present;
+    const auto keyOf = [](std::uint64_t i) {
+        return i * 0x100000001ull;
+    };
+    const auto expectExactly = [&](const SerializableDictionary<std::uint64_t, int>& each,
+                                   std::uint64_t keys) {
+        for (std::uint64_t i = 0; i < keys; ++i)
+            ASSERT_EQ(each.ContainsKey(keyOf(i)), present.contains(keyOf(i))) << i;
+        EXPECT_EQ(each.size(), present.size());
+    };
+    for (std::uint64_t i = 0; i < 2000; ++i) {
+        map.Add(keyOf(i), static_cast<int>(i));
+        present.insert(keyOf(i));
+    }
+    for (std::uint64_t i = 0; i < 2000; i += 3) {
+        ASSERT_TRUE(map.Remove(keyOf(i)));
+        present.erase(keyOf(i));
+    }
+    expectExactly(map, 2000);
+    for (std::uint64_t i = 2000; i < 5000; ++i) { // first into the freed slots, then growing
+        map.Add(keyOf(i), static_cast<int>(i));
+        present.insert(keyOf(i));
+    }
+    for (std::uint64_t i = 0; i < 5000; i += 5)
+        if (map.Remove(keyOf(i)))
+            present.erase(keyOf(i));
+    expectExactly(map, 5000);
+
+    SerializableDictionary<std::uint64_t, int> restored;
+    restored.Restore(map.Save());
+    expectExactly(restored, 5000);
+    restored.Resize(PrimeHelper::ExpandPrime(static_cast<std::int32_t>(Capacity(restored))), true);
+    expectExactly(restored, 5000);
+    restored.Clear();
+    present.clear();
+    expectExactly(restored, 5000);
 }
 
 TEST(SerializableDictionary, RestoreRefusesFieldsThatDoNotDescribeASoundMap) {
