@@ -37,16 +37,17 @@ void Scheduler::StopAll(const void* owner) {
 void Scheduler::ResumeReady() {
     const std::int64_t frame = m_Clock.FrameCount();
     const double time = m_Clock.Time();
-    std::vector<TaskRun*> ready;
+    // Kept between frames: the task phase runs every frame and should not allocate.
+    m_Ready.clear();
     for (const auto& run : m_Runs)
         if (!run->m_Stopped && run->Waiting() && !run->m_Executing && run->m_Condition.IsOver(frame, time))
-            ready.push_back(run.get());
-    std::sort(ready.begin(), ready.end(),
+            m_Ready.push_back(run.get());
+    std::sort(m_Ready.begin(), m_Ready.end(),
               [](const TaskRun* a, const TaskRun* b) { return a->m_WaitSequence < b->m_WaitSequence; });
 
     ++m_Depth;
-    for (TaskRun* run : ready)
-        if (!run->m_Stopped && run->Waiting())
+    for (std::size_t i = 0; i < m_Ready.size(); ++i)
+        if (TaskRun* run = m_Ready[i]; !run->m_Stopped && run->Waiting())
             Resume(*run);
     --m_Depth;
     Compact();

@@ -44,6 +44,7 @@ private:
     const FrameClock& m_Clock;
     Ambient<Scheduler>::Scope m_Scope;
     std::vector<std::unique_ptr<TaskRun>> m_Runs;
+    std::vector<TaskRun*> m_Ready;
     std::uint64_t m_NextWaitSequence = 1;
     int m_Depth = 0;
 };
