@@ -183,7 +183,7 @@ public:
     // The slot of key, or -1.
     std::int32_t FindIndex(const TKey& key) const {
         RefuseMissing(key);
-        if (_Buckets.empty())
+        if (m_Buckets.empty())
             return -1;
         const std::int32_t hash = HashOf(key);
         return Find(hash, BucketOf(hash), key);
@@ -207,6 +207,12 @@ public:
     }
 
 private:
+    // A bucket: the first slot of its chain and the marks of the hashes in that chain, side by side
+    // so that one read turns most absent keys away and starts the walk for present ones.
+    struct Bucket {
+        std::int32_t Head = -1;
+        std::uint32_t Marks = 0;
+    };
     // One slot's saved per-slot fields.
     struct Slot {
         std::int32_t HashCode = 0;
@@ -232,7 +238,7 @@ private:
     std::int32_t HashOf(const TKey& key) const { return _Comparer.GetHashCode(key) & 0x7FFFFFFF; }
     std::size_t BucketOf(std::int32_t hash) const {
         return PrimeHelper::FastMod(static_cast<std::uint32_t>(hash),
-                                    static_cast<std::uint32_t>(_Buckets.size()), m_FastModMultiplier);
+                                    static_cast<std::uint32_t>(m_Buckets.size()), m_FastModMultiplier);
     }
     static void RefuseMissing(const TKey& key) {
         if (Extensions::TextForm::IsMissing(key))
@@ -240,24 +246,25 @@ private:
     }
     const Slot& SlotAt(std::int32_t slot) const { return m_Slots[static_cast<std::size_t>(slot)]; }
     Slot& SlotAt(std::int32_t slot) { return m_Slots[static_cast<std::size_t>(slot)]; }
-    // The bit a hash sets in its bucket's marks: one of sixteen, by the top four of its 31 bits, on
-    // which the bucket, a remainder by a far smaller capacity, hardly depends.
-    static std::uint16_t MarkOf(std::int32_t hash) { return static_cast<std::uint16_t>(1u << (hash >> 27)); }
+    // The bit a hash sets in its bucket's marks: one of 32, by the top five of its 31 bits, on which
+    // the bucket, a remainder by a far smaller capacity, hardly depends.
+    static std::uint32_t MarkOf(std::int32_t hash) { return 1u << (static_cast<std::uint32_t>(hash) >> 26); }
     // The slot in the bucket's chain that holds key, or -1.
     std::int32_t Find(std::int32_t hash, std::size_t bucket, const TKey& key) const {
-        if ((m_Marks[bucket] & MarkOf(hash)) == 0)
+        const Bucket& entry = m_Buckets[bucket];
+        if ((entry.Marks & MarkOf(hash)) == 0)
             return -1;
-        for (std::int32_t slot = _Buckets[bucket]; slot >= 0; slot = SlotAt(slot).Next)
+        for (std::int32_t slot = entry.Head; slot >= 0; slot = SlotAt(slot).Next)
             if (const Slot& record = SlotAt(slot);
                 record.HashCode == hash && _Comparer.Equals(record.Key, key))
                 return slot;
         return -1;
     }
     void MarkBucket(std::size_t bucket) {
-        std::uint16_t marks = 0;
-        for (std::int32_t slot = _Buckets[bucket]; slot >= 0; slot = SlotAt(slot).Next)
-            marks |= MarkOf(SlotAt(slot).HashCode);
-        m_Marks[bucket] = marks;
+        Bucket& entry = m_Buckets[bucket];
+        entry.Marks = 0;
+        for (std::int32_t slot = entry.Head; slot >= 0; slot = SlotAt(slot).Next)
+            entry.Marks |= MarkOf(SlotAt(slot).HashCode);
     }
     template <class TVisit>
     void ForEachLiveSlot(TVisit visit) const {
@@ -274,20 +281,20 @@ private:
     }
     void SetCapacityDerivedState() {
         m_FastModMultiplier =
-            _Buckets.empty() ? 0
-                             : PrimeHelper::FastModMultiplier(static_cast<std::uint32_t>(_Buckets.size()));
+            m_Buckets.empty() ? 0
+                              : PrimeHelper::FastModMultiplier(static_cast<std::uint32_t>(m_Buckets.size()));
     }
     static bool IsSound(const SavedFields& map);
 
-    std::vector<std::int32_t> _Buckets;
+    // The saved _Buckets are the heads of these; the marks are not saved.
+    std::vector<Bucket> m_Buckets;
     std::int32_t _Count = 0;
     std::int32_t _Version = 0;
     std::int32_t _FreeList = -1;
     std::int32_t _FreeCount = 0;
     TComparer _Comparer;
-    // The per-slot fields, and per bucket the marks of the hashes in its chain; not saved as such.
+    // The per-slot fields, saved as one array each.
     std::vector<Slot> m_Slots;
-    std::vector<std::uint16_t> m_Marks;
     // Follows the capacity; not part of the saved state.
     std::uint64_t m_FastModMultiplier = 0;
 };
@@ -296,8 +303,7 @@ template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Clear() {
     if (_Count <= 0)
         return;
-    std::ranges::fill(_Buckets, -1);
-    std::ranges::fill(m_Marks, 0);
+    std::ranges::fill(m_Buckets, Bucket{});
     std::fill_n(m_Slots.begin(), _Count, Slot());
     _FreeList = -1;
     _FreeCount = 0;
@@ -325,14 +331,14 @@ void SerializableDictionary<TKey, TValue, TComparer>::CopyTo(std::vector<KeyValu
 template <class TKey, class TValue, class TComparer>
 bool SerializableDictionary<TKey, TValue, TComparer>::Remove(const TKey& key) {
     RefuseMissing(key);
-    if (_Buckets.empty())
+    if (m_Buckets.empty())
         return false;
     const std::int32_t hash = HashOf(key);
     const std::size_t bucket = BucketOf(hash);
-    if ((m_Marks[bucket] & MarkOf(hash)) == 0)
+    if ((m_Buckets[bucket].Marks & MarkOf(hash)) == 0)
         return false;
     // The link that leads to the slot under test: the bucket's, then each slot's _Next in turn.
-    std::int32_t* link = &_Buckets[bucket];
+    std::int32_t* link = &m_Buckets[bucket].Head;
     for (std::int32_t slot = *link; slot >= 0; slot = *link) {
         Slot& record = SlotAt(slot);
         if (record.HashCode == hash && _Comparer.Equals(record.Key, key)) {
@@ -363,7 +369,7 @@ bool SerializableDictionary<TKey, TValue, TComparer>::ContainsValue(const TValue
 template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TValue value, bool add) {
     RefuseMissing(key);
-    if (_Buckets.empty())
+    if (m_Buckets.empty())
         Initialize(0);
     const std::int32_t hash = HashOf(key);
     std::size_t bucket = BucketOf(hash);
@@ -381,7 +387,7 @@ void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TV
         _FreeList = SlotAt(slot).Next;
         --_FreeCount;
     } else {
-        if (static_cast<std::size_t>(_Count) == _Buckets.size()) {
+        if (static_cast<std::size_t>(_Count) == m_Buckets.size()) {
             Resize();
             bucket = BucketOf(hash);
         }
@@ -389,19 +395,19 @@ void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TV
     }
     Slot& record = SlotAt(slot);
     record.HashCode = hash;
-    record.Next = _Buckets[bucket];
+    Bucket& entry = m_Buckets[bucket];
+    record.Next = entry.Head;
     record.Key = key;
     record.Value = std::move(value);
-    _Buckets[bucket] = slot;
-    m_Marks[bucket] |= MarkOf(hash);
+    entry.Head = slot;
+    entry.Marks |= MarkOf(hash);
     ++_Version;
 }
 
 template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Initialize(std::int32_t capacity) {
     const auto size = static_cast<std::size_t>(PrimeHelper::GetPrime(capacity));
-    _Buckets.assign(size, -1);
-    m_Marks.assign(size, 0);
+    m_Buckets.assign(size, Bucket{});
     m_Slots.assign(size, Slot());
     _FreeList = -1;
     SetCapacityDerivedState();
@@ -413,13 +419,11 @@ void SerializableDictionary<TKey, TValue, TComparer>::Resize(std::int32_t newSiz
         throw ArgumentOutOfRangeException("newSize");
     const auto size = static_cast<std::size_t>(newSize);
     // New arrays first, so that a failed allocation leaves the map as it was.
-    std::vector<std::int32_t> buckets(size, -1);
-    std::vector<std::uint16_t> marks(size, 0);
+    std::vector<Bucket> buckets(size);
     std::vector<Slot> slots(size);
     std::move(m_Slots.begin(), m_Slots.begin() + _Count, slots.begin());
 
-    _Buckets = std::move(buckets);
-    m_Marks = std::move(marks);
+    m_Buckets = std::move(buckets);
     m_Slots = std::move(slots);
     SetCapacityDerivedState();
     // Free slots keep their place in the free chain; only live ones join a bucket's chain.
@@ -429,22 +433,24 @@ void SerializableDictionary<TKey, TValue, TComparer>::Resize(std::int32_t newSiz
             continue;
         if (forceNewHashCodes)
             record.HashCode = HashOf(record.Key);
-        const std::size_t bucket = BucketOf(record.HashCode);
-        record.Next = _Buckets[bucket];
-        _Buckets[bucket] = slot;
-        m_Marks[bucket] |= MarkOf(record.HashCode);
+        Bucket& entry = m_Buckets[BucketOf(record.HashCode)];
+        record.Next = entry.Head;
+        entry.Head = slot;
+        entry.Marks |= MarkOf(record.HashCode);
     }
 }
 
 template <class TKey, class TValue, class TComparer>
 nlohmann::json SerializableDictionary<TKey, TValue, TComparer>::Save() const {
     SavedFields saved;
-    saved._Buckets = _Buckets;
+    saved._Buckets.reserve(m_Buckets.size());
+    for (const Bucket& bucket : m_Buckets)
+        saved._Buckets.push_back(bucket.Head);
     saved._Count = _Count;
     saved._Version = _Version;
     saved._FreeList = _FreeList;
     saved._FreeCount = _FreeCount;
-    const std::size_t capacity = _Buckets.size();
+    const std::size_t capacity = m_Buckets.size();
     saved._HashCodes.reserve(capacity);
     saved._Next.reserve(capacity);
     saved._Keys.reserve(capacity);
@@ -467,13 +473,14 @@ void SerializableDictionary<TKey, TValue, TComparer>::Restore(const nlohmann::js
     for (std::size_t slot = 0; slot < slots.size(); ++slot)
         slots[slot] = Slot{fields._HashCodes[slot], fields._Next[slot], std::move(fields._Keys[slot]),
                            std::move(fields._Values[slot])};
-    std::vector<std::uint16_t> marks(slots.size(), 0);
+    std::vector<Bucket> buckets(slots.size());
+    for (std::size_t bucket = 0; bucket < buckets.size(); ++bucket)
+        buckets[bucket].Head = fields._Buckets[bucket];
     for (std::size_t slot = 0; slot < static_cast<std::size_t>(fields._Count); ++slot)
         if (const std::int32_t hash = fields._HashCodes[slot]; hash >= 0)
-            marks[static_cast<std::size_t>(hash) % marks.size()] |= MarkOf(hash);
+            buckets[static_cast<std::size_t>(hash) % buckets.size()].Marks |= MarkOf(hash);
     // Nothing below can fail, so a failed restore leaves the map as it was.
-    _Buckets = std::move(fields._Buckets);
-    m_Marks = std::move(marks);
+    m_Buckets = std::move(buckets);
     m_Slots = std::move(slots);
     _Count = fields._Count;
     _Version = fields._Version;
