@@ -2,9 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
-#include "platform/ui/PictureCodec.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Texture2D.h"
+#include "platform/ui/drawing/PictureCodec.h"
+#include "platform/ui/drawing/Sprite.h"
+#include "platform/ui/drawing/Texture2D.h"
 
 #include <cstdint>
 #include <fstream>

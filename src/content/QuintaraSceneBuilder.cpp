@@ -17,9 +17,9 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Text.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Selectable.h"
+#include "platform/ui/widgets/Text.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TextRasterizer.h"
+#include "platform/ui/drawing/TextRasterizer.h"
 
 #include <algorithm>
 #include <cmath>

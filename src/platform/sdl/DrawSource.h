@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DrawCommand.h"
+#include "platform/ui/drawing/DrawCommand.h"
 
 #include <functional>
 #include <vector>

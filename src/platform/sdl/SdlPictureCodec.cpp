@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/ui/PictureHeader.h"
+#include "platform/ui/drawing/PictureHeader.h"
 
 #include <SDL_image.h>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/PictureCodec.h"
+#include "platform/ui/drawing/PictureCodec.h"
 
 #include <SDL.h>
 #include <filesystem>

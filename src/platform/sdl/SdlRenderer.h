@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sdl/SdlHandles.h"
-#include "platform/ui/DrawCommand.h"
+#include "platform/ui/drawing/DrawCommand.h"
 
 #include <cstdint>
 #include <memory>

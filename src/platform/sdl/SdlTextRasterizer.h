@@ -3,7 +3,7 @@
 #include "platform/core/MappedFile.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TtfSession.h"
-#include "platform/ui/TextRasterizer.h"
+#include "platform/ui/drawing/TextRasterizer.h"
 
 #include <cstdint>
 #include <filesystem>

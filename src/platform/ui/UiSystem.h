@@ -6,8 +6,8 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/Handle.h"
-#include "platform/ui/DrawCommand.h"
-#include "platform/ui/VertexHelper.h"
+#include "platform/ui/drawing/DrawCommand.h"
+#include "platform/ui/drawing/VertexHelper.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
-#include "platform/ui/PictureCodec.h"
-#include "platform/ui/TextRasterizer.h"
+#include "platform/ui/drawing/PictureCodec.h"
+#include "platform/ui/drawing/TextRasterizer.h"
 #include "support/TestWorld.h"
 
 #include <SDL_image.h>

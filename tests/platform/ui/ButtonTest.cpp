@@ -1,7 +1,7 @@
-#include "platform/ui/Button.h"
+#include "platform/ui/widgets/Button.h"
 
 #include "PointerScene.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/drawing/CanvasScaler.h"
 
 #include "UiTestScene.h"
 

@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectMask2D.h"
+#include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/drawing/Graphic.h"
+#include "platform/ui/drawing/RectMask2D.h"
 
 #include <gtest/gtest.h>
 

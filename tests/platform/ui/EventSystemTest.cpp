@@ -1,7 +1,7 @@
 #include "PointerScene.h"
 #include "platform/device/Screen.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/drawing/CanvasScaler.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "PointerScene.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/drawing/RectMask2D.h"
+#include "platform/ui/drawing/Sprite.h"
 
 #include <functional>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
-#include "platform/ui/Graphic.h"
+#include "platform/ui/drawing/Graphic.h"
 
 #include "UiTestScene.h"
-#include "platform/ui/VertexHelper.h"
+#include "platform/ui/drawing/VertexHelper.h"
 
 #include <gtest/gtest.h>
 

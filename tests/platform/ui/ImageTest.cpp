@@ -1,7 +1,7 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 #include "UiTestScene.h"
-#include "platform/ui/RawImage.h"
+#include "platform/ui/widgets/RawImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "UiTestScene.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 

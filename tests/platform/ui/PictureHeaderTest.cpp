@@ -1,4 +1,4 @@
-#include "platform/ui/PictureHeader.h"
+#include "platform/ui/drawing/PictureHeader.h"
 
 #include <gtest/gtest.h>
 #include <string>

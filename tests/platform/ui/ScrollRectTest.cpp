@@ -1,10 +1,10 @@
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 #include "PointerScene.h"
 #include "platform/device/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/RectMask2D.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/drawing/CanvasScaler.h"
+#include "platform/ui/drawing/RectMask2D.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "platform/ui/Selectable.h"
+#include "platform/ui/widgets/Selectable.h"
 
 #include "PointerScene.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "UiTestScene.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/drawing/RectMask2D.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

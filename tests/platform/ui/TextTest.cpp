@@ -1,4 +1,4 @@
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 #include "UiTestScene.h"
 

@@ -1,8 +1,8 @@
-#include "platform/ui/Texture2D.h"
+#include "platform/ui/drawing/Texture2D.h"
 
 #include "UiTestScene.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/drawing/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Toggle.h"
 
 #include "PointerScene.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 
 #include <gmock/gmock.h>
 

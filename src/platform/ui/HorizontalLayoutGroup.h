@@ -1,4 +1,0 @@
-#pragma once
-
-// HorizontalLayoutGroup lives with the other groups.
-#include "platform/ui/LayoutGroup.h"

@@ -1,0 +1,92 @@
+#include "platform/ui/drawing/Canvas.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/Graphic.h"
+#include "platform/ui/UiSystem.h"
+
+namespace Engine {
+
+namespace {
+
+const Canvas* LiveCanvasOn(const UiSystem& system, const GameObject& object) {
+    for (const UIBehaviour* ui : system.Node(object).ui)
+        if (ui->UiKind() == UIBehaviour::Kind::Canvas && ui->IsActiveAndEnabled())
+            return static_cast<const Canvas*>(ui);
+    return nullptr;
+}
+
+void AppendGraphics(const UiSystem& system, const Transform& node, std::vector<Graphic*>& out) {
+    const GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    for (UIBehaviour* ui : system.Node(object).ui)
+        if (ui->UiKind() == UIBehaviour::Kind::Graphic && ui->IsActiveAndEnabled())
+            out.push_back(static_cast<Graphic*>(ui));
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        AppendGraphics(system, *node.GetChild(i), out);
+}
+
+} // namespace
+
+Canvas::Canvas() : UIBehaviour(Kind::Canvas) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetSortingOrder(int order) {
+    if (m_SortingOrder == order)
+        return;
+    m_SortingOrder = order;
+    if (IsActiveAndEnabled())
+        System().MarkRedraw();
+}
+
+bool Canvas::IsRootCanvas() const {
+    const UiSystem& system = System();
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
+        if (LiveCanvasOn(system, node->GetGameObject()))
+            return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() const {
+    const UiSystem& system = System();
+    const Canvas* root = this;
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
+        if (const Canvas* canvas = LiveCanvasOn(system, node->GetGameObject()))
+            root = canvas;
+    return const_cast<Canvas*>(root);
+}
+
+float Canvas::ScaleFactor() const {
+    return RootCanvas()->GetTransform().LocalScale().x;
+}
+
+RectTransform& Canvas::GetRectTransform() const {
+    return *GetGameObject().GetRectTransform();
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+    std::vector<Graphic*> graphics;
+    GraphicsInDrawOrder(graphics);
+    return graphics;
+}
+
+void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
+    out.clear();
+    AppendGraphics(System(), GetTransform(), out);
+}
+
+void Canvas::OnEnable() {
+    UiSystem& system = System();
+    system.Register(*this);
+    system.MarkLayoutDirty();
+    system.MarkRedraw();
+}
+
+void Canvas::OnDisable() {
+    UiSystem& system = System();
+    system.Unregister(*this);
+    system.MarkRedraw();
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/drawing/Texture2D.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+// The platform's picture decoder (PNG and JPEG through SDL_image in the real backend). A body
+// that is no decodable picture gives none, never a crash.
+class PictureCodec {
+public:
+    virtual ~PictureCodec() = default;
+    // Decodes now: none unless the whole picture decodes (what a download needs to tell).
+    virtual std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes) = 0;
+    // Reads only the header now and keeps the bytes: the texture has its size at once and decodes
+    // its pixels on their first use (see Texture2D). None when the header is no picture; bytes
+    // that fail to decode later give a transparent picture and a log line.
+    virtual std::shared_ptr<Texture2D> DecodeOnFirstUse(std::vector<std::uint8_t> bytes) = 0;
+};
+
+} // namespace Engine

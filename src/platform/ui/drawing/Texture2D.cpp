@@ -1,0 +1,89 @@
+#include "platform/ui/drawing/Texture2D.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+std::uint64_t NextTextureId() {
+    return World::Current() ? World::Current()->NextInstanceId() : 0;
+}
+
+} // namespace
+
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
+    : m_Width(width), m_Height(height), m_Pixels(std::move(pixels)), m_Id(NextTextureId()) {
+    m_Pixels.resize(PixelCount());
+}
+
+Texture2D::Texture2D(int width, int height, PixelDecoder decoder)
+    : m_Width(width), m_Height(height), m_Decoder(std::move(decoder)), m_Id(NextTextureId()) {
+    if (!m_Decoder)
+        m_Pixels.resize(PixelCount());
+}
+
+std::size_t Texture2D::PixelCount() const {
+    return static_cast<std::size_t>(std::max(0, m_Width)) * static_cast<std::size_t>(std::max(0, m_Height));
+}
+
+void Texture2D::Decode() const {
+    // The decoder goes first: whatever it does, it runs once.
+    const PixelDecoder decoder = std::move(m_Decoder);
+    m_Decoder = nullptr;
+    m_Pixels = decoder();
+    if (m_Pixels.size() != PixelCount()) {
+        Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
+                         m_Height);
+        m_Pixels.assign(PixelCount(), Color32{0, 0, 0, 0});
+    }
+}
+
+const std::vector<Color32>& Texture2D::Pixels() const {
+    if (m_Decoder)
+        Decode();
+    return m_Pixels;
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+    if (m_Width <= 0 || m_Height <= 0)
+        return {0, 0, 0, 0};
+    x = std::clamp(x, 0, m_Width - 1);
+    y = std::clamp(y, 0, m_Height - 1);
+    return Pixels()[static_cast<std::size_t>(y * m_Width + x)];
+}
+
+float Texture2D::GetAlphaBilinear(Vector2 uv) const {
+    // Pixel centres sit at half-pixel offsets, as a GPU samples them.
+    const float fx = Mathf::Clamp01(uv.x) * static_cast<float>(m_Width) - 0.5f;
+    const float fy = Mathf::Clamp01(uv.y) * static_cast<float>(m_Height) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx));
+    const int y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0);
+    const float ty = fy - static_cast<float>(y0);
+    const auto alpha = [&](int x, int y) {
+        return static_cast<float>(GetPixel(x, y).a) / 255.0f;
+    };
+    const float bottom = Mathf::Lerp(alpha(x0, y0), alpha(x0 + 1, y0), tx);
+    const float top = Mathf::Lerp(alpha(x0, y0 + 1), alpha(x0 + 1, y0 + 1), tx);
+    return Mathf::Lerp(bottom, top, ty);
+}
+
+void Texture2D::SetPixels(std::vector<Color32> pixels) {
+    m_Decoder = nullptr;
+    m_Pixels = std::move(pixels);
+    m_Pixels.resize(PixelCount());
+    ++m_Version;
+}
+
+std::shared_ptr<Texture2D> Texture2D::White() {
+    static const auto white = std::make_shared<Texture2D>(1, 1, std::vector<Color32>{Color32{}});
+    return white;
+}
+
+} // namespace Engine

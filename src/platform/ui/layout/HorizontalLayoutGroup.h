@@ -1,0 +1,4 @@
+#pragma once
+
+// HorizontalLayoutGroup lives with the other groups.
+#include "platform/ui/layout/LayoutGroup.h"

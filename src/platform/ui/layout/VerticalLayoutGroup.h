@@ -1,0 +1,4 @@
+#pragma once
+
+// VerticalLayoutGroup lives with the other groups.
+#include "platform/ui/layout/LayoutGroup.h"

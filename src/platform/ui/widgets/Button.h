@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Notification.h"
+#include "platform/ui/events/IPointerClickHandler.h"
+#include "platform/ui/widgets/Selectable.h"
+
+namespace Engine {
+
+// A control that raises onClick when an interactable button is tapped.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Notification<> onClick;
+
+    void OnPointerClick(const PointerEventData& eventData) override;
+};
+
+} // namespace Engine
