@@ -10,12 +10,12 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/PictureCodec.h"
+#include "platform/ui/drawing/Texture2D.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
-#include "platform/ui/drawing/PictureCodec.h"
 #include "platform/ui/widgets/ScrollRect.h"
-#include "platform/ui/drawing/Texture2D.h"
-#include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 #include <fstream>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/WidgetFactory.h"
+
+namespace Corvane::Quintara {
+class MenuController;
+}
+
+namespace Corvane::Quintara::Content {
+
+class ContentSettings;
+class PageTexts;
+class StressorCatalogue;
+struct PageRow;
+
+// Everything a page builder may use while it assembles its page: the building blocks, the
+// authored words and settings, the catalogue and the controller the page's controls call.
+struct PageContext {
+    WidgetFactory& ui;
+    const PageTexts& texts;
+    const ContentSettings& settings;
+    StressorCatalogue& catalogue;
+    MenuController& controller;
+};
+
+} // namespace Corvane::Quintara::Content

@@ -1,0 +1,143 @@
+#include "content/PageTable.h"
+
+#include "app/MenuController.h"
+#include "app/screen/MenuScreenAds.h"
+#include "app/screen/intro/MenuScreenIntro.h"
+#include "content/PlaceholderPage.h"
+#include "content/ReadingPage.h"
+
+#include <algorithm>
+
+namespace Corvane::Quintara::Content {
+
+namespace {
+
+using C = MenuController;
+constexpr auto Primary = WidgetFactory::ButtonStyle::Primary;
+constexpr auto Secondary = WidgetFactory::ButtonStyle::Secondary;
+constexpr auto Link = WidgetFactory::ButtonStyle::Link;
+
+const ControlOperation NextScreen = ControllerOperation<&C::NextScreen>("NextScreen");
+const ControlOperation PrevScreen = ControllerOperation<&C::PrevScreen>("PrevScreen");
+
+// The named objects of a page that reads as a scrolled column.
+std::vector<ObjectRow> ReadingObjects(bool withIllustration) {
+    std::vector<ObjectRow> objects{
+        {"Scroll", "the page's scroll view (ScrollRect)"},
+        {"Scroll/Viewport", "the clipping viewport (RectMask2D)"},
+        {"Scroll/Viewport/Content", "the scrolled column"},
+    };
+    if (withIllustration)
+        objects.push_back({"Scroll/Viewport/Content/Illustration", "the pentagon brand picture"});
+    objects.push_back({"Scroll/Viewport/Content/Lead", "the lead line"});
+    objects.push_back({"Scroll/Viewport/Content/SectionN",
+                       "section N (from 0), with `Heading` (when authored) and `Body`"});
+    return objects;
+}
+
+const std::vector<ObjectRow> PlaceholderObjects{
+    {"Lead", "the lead line under the title"},
+    {"Body", "the area between the lead and the buttons, where the page's own widgets go"},
+};
+
+std::vector<PageRow> MakeRows() {
+    return {
+        {"Intro",
+         &ReadingPage::Intro,
+         {{"Blog", "Blog", 0, Secondary, {PageOperation<&Screen::MenuScreenIntro::OpenBlog>("OpenBlog")}},
+          // Every assessment starts fresh: the reset runs before the first page change.
+          {"Next", "Next", 0, Primary, {ControllerOperation<&C::Reset>("Reset"), NextScreen}}},
+         ReadingObjects(true)},
+        {"HowToPlay",
+         &ReadingPage::HowToPlay,
+         {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},
+         ReadingObjects(false)},
+        {"Select",
+         &PlaceholderPage::Build,
+         {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},
+         PlaceholderObjects},
+        // The assembly moves on by itself once its animation is in; until then this is the way on.
+        {"Pentagon",
+         &PlaceholderPage::Build,
+         {{"Next", "Next", 0, Primary, {NextScreen}}},
+         PlaceholderObjects},
+        // Back from the stress pyramid passes over the assembly, which would move on by itself.
+        {"Stress",
+         &PlaceholderPage::Build,
+         {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::Prev2Screens>("Prev2Screens")}},
+          {"Next", "Next", 0, Primary, {NextScreen}}},
+         PlaceholderObjects},
+        {"Reduce",
+         &PlaceholderPage::Build,
+         {{"Back", "Back", 0, Secondary, {PrevScreen}},
+          {"Next", "Next", 0, Primary, {ControllerOperation<&C::ShowResultScreen>("ShowResultScreen")}}},
+         PlaceholderObjects},
+        {"ResultsMais",
+         &PlaceholderPage::Build,
+         {{"Next", "Next", 0, Primary, {ControllerOperation<&C::NextResultScreen>("NextResultScreen")}}},
+         PlaceholderObjects},
+        {"ResultsMenos",
+         &PlaceholderPage::Build,
+         {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::PrevResultScreen>("PrevResultScreen")}},
+          {"Next", "Next", 0, Primary, {ControllerOperation<&C::NextResultScreen>("NextResultScreen")}}},
+         PlaceholderObjects},
+        {"ResultsCirculos",
+         &PlaceholderPage::Build,
+         {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::PrevResultScreen>("PrevResultScreen")}},
+          {"Next", "Next", 0, Primary, {NextScreen}}},
+         PlaceholderObjects},
+        {"Ads",
+         &ReadingPage::Ads,
+         {{"Back", "Back", 0, Secondary, {PrevScreen}},
+          {"Restart", "Restart", 0, Primary, {ControllerOperation<&C::GoToFirstScreen>("GoToFirstScreen")}},
+          {"Blog", "Blog", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenBlog>("OpenBlog")}},
+          {"Store", "Store", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenCalmera>("OpenCalmera")}}},
+         ReadingObjects(false)},
+    };
+}
+
+std::string Operations(const ControlRow& control) {
+    std::string text;
+    for (const ControlOperation& operation : control.operations) {
+        if (!text.empty())
+            text += ", then ";
+        text += "`" + std::string(operation.name) + "`";
+    }
+    return text;
+}
+
+} // namespace
+
+int PageRow::FooterRows() const {
+    int rows = 1;
+    for (const ControlRow& control : controls)
+        rows = std::max(rows, control.row + 1);
+    return rows;
+}
+
+const std::vector<PageRow>& PageTable::Rows() {
+    static const std::vector<PageRow> rows = MakeRows();
+    return rows;
+}
+
+std::string PageTable::ControlsMarkdown() {
+    std::string text = "| screen | control | label key | row | calls |\n|---|---|---|---|---|\n";
+    const auto& rows = Rows();
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        for (const ControlRow& control : rows[index].controls)
+            text += "| " + std::to_string(index) + " `" + std::string(rows[index].name) + "` | `" +
+                    std::string(control.name) + "` | `" + std::string(control.labelKey) + "` | " +
+                    std::to_string(control.row) + " | " + Operations(control) + " |\n";
+    return text;
+}
+
+std::string PageTable::ObjectsMarkdown() {
+    std::string text = "| path | what it is |\n|---|---|\n";
+    for (const PageRow& row : Rows())
+        for (const ObjectRow& object : row.objects)
+            text += "| `Canvas/Screens/" + std::string(row.name) + "/" + std::string(object.path) + "` | " +
+                    std::string(object.what) + " |\n";
+    return text;
+}
+
+} // namespace Corvane::Quintara::Content
