@@ -51,3 +51,25 @@ function(quintara_test name)
   endforeach()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
+
+# quintara_walkthrough(NAME SCRIPT [ARGS arg...] [ENVIRONMENT VAR=value...]): runs the real executable
+# headless on a walkthrough script (a path relative to the calling folder), with screenshots under
+# the build folder's NAME/. The links' variables are unset unless ENVIRONMENT sets them.
+function(quintara_walkthrough name script)
+  cmake_parse_arguments(ARG "" "" "ARGS;ENVIRONMENT" ${ARGN})
+  if(NOT TARGET quintara)
+    return()
+  endif()
+  add_test(NAME walkthrough_${name}
+           COMMAND $<TARGET_FILE:quintara> --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/${script}
+                   --screenshot-dir ${CMAKE_CURRENT_BINARY_DIR}/${name} ${ARG_ARGS})
+  set(environment "QUINTARA_BLOG_URL=unset:" "QUINTARA_STORE_URL=unset:" "QUINTARA_COMPANION_APP_ID=unset:")
+  foreach(setting ${ARG_ENVIRONMENT})
+    string(FIND "${setting}" "=" equals)
+    string(SUBSTRING "${setting}" 0 ${equals} variable)
+    math(EXPR valueStart "${equals} + 1")
+    string(SUBSTRING "${setting}" ${valueStart} -1 value)
+    list(APPEND environment "${variable}=set:${value}")
+  endforeach()
+  set_tests_properties(walkthrough_${name} PROPERTIES ENVIRONMENT_MODIFICATION "${environment}")
+endfunction()
