@@ -49,15 +49,18 @@ struct ObjectRow {
 
 // One page of the flow: its screen name (the object under Canvas/Screens and the page key in
 // texts.json), the builder that adds its MenuScreen component and its own widgets, its footer
-// controls and its named objects.
+// controls, its named objects, and optionally a step that runs once the footer exists (to hand the
+// page the controls it drives, such as a next button it locks).
 struct PageRow {
     using Builder = Screen::MenuScreen& (*)(PageContext& context, Engine::GameObject& page,
                                             const PageRow& row);
+    using Finisher = void (*)(Screen::MenuScreen& screen, Engine::GameObject& page);
 
     std::string_view name;
     Builder build;
     std::vector<ControlRow> controls;
     std::vector<ObjectRow> objects;
+    Finisher finish = nullptr;
 
     // How many footer rows the controls take (at least one, so every page keeps its footer band).
     int FooterRows() const;

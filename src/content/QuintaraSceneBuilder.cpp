@@ -59,6 +59,8 @@ MenuScreen& BuildPage(PageContext& context, Engine::Transform& screens, const Pa
     context.ui.Title(page, context.texts.Page(row.name).title);
     MenuScreen& screen = row.build(context, page, row);
     BuildControls(context, page, screen, row);
+    if (row.finish)
+        row.finish(screen, page);
     context.ui.FadeSlideAnimator(page);
     return screen;
 }
