@@ -57,6 +57,24 @@ TEST(ContentSettings, CurvesAreStretchedOverThePhaseLength) {
     EXPECT_FLOAT_EQ(fade.Evaluate(0.5f), 1.0f);
 }
 
+TEST(ContentSettings, TheAssemblyFliesForHalfASecondEasingInAndOut) {
+    const ContentSettings settings = ContentSettings::Load(Testing::ContentDirectory() / "settings.json");
+    const auto& assembly = settings.Assembly();
+    EXPECT_FLOAT_EQ(assembly.tweenDuration, 0.5f);
+    EXPECT_FLOAT_EQ(assembly.delayBetweenTweens, 0.2f);
+    EXPECT_FLOAT_EQ(assembly.timeToChangeScreen, 1.0f);
+    const auto& curve = assembly.tweenCurve;
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 0.0f);
+    EXPECT_LT(curve.Evaluate(0.2f), 0.2f) << "leaves slowly";
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f);
+    EXPECT_GT(curve.Evaluate(0.8f), 0.8f) << "arrives slowly";
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 1.0f);
+
+    nlohmann::json root = AuthoredSettings();
+    root["assembly"]["tweenDuration"] = 0;
+    EXPECT_EQ(FromJson(root).Assembly().tweenDuration, 0.0f) << "no flight at all is a choice";
+}
+
 TEST(ContentSettings, ParsesColoursWithAndWithoutAlpha) {
     const auto opaque = ContentSettings::ParseColor("#FF8000");
     ASSERT_TRUE(opaque);
@@ -86,6 +104,8 @@ TEST(ContentSettings, UnusableSettingsAreErrorsNamingTheField) {
         {"/animation/out/duration", 0, "animation.out.duration: must be more than 0"},
         {"/animation/out/fade", nlohmann::json::array(), "animation.out.fade: needs at least one key"},
         {"/animation/in/move/0/time", 2, "animation.in.move[0].time: must lie between 0 and 1"},
+        {"/assembly/delayBetweenTweens", -0.2, "assembly.delayBetweenTweens: must be 0 or more seconds"},
+        {"/assembly/tweenCurve", nlohmann::json::array(), "assembly.tweenCurve: needs at least one key"},
     };
     for (const Case& c : cases) {
         nlohmann::json root = AuthoredSettings();
