@@ -21,7 +21,8 @@ void MenuScreenResultsCirculos::OnEnable() {
     }
 }
 
-const MenuScreenResultsTab* MenuScreenResultsCirculos::TabOf(const Quintara::Stressors::Stressor& stressor) const {
+const MenuScreenResultsTab*
+MenuScreenResultsCirculos::TabOf(const Quintara::Stressors::Stressor& stressor) const {
     for (const Engine::Handle<MenuScreenResultsTab>& tab : m_Tabs)
         if (tab && tab->StressType() == stressor.Type())
             return tab.Get();
@@ -31,9 +32,14 @@ const MenuScreenResultsTab* MenuScreenResultsCirculos::TabOf(const Quintara::Str
 void MenuScreenResultsCirculos::GatherStressors() const {
     if (!m_StressorsParent)
         return;
-    for (const Engine::Handle<Engine::GameObject>& object : m_Stressors)
-        if (object)
-            object->GetTransform().SetParent(m_StressorsParent.Get());
+    // Objects that never left the container line up behind the others too, so that all of them
+    // stand in array order.
+    for (const Engine::Handle<Engine::GameObject>& object : m_Stressors) {
+        if (!object)
+            continue;
+        object->GetTransform().SetParent(m_StressorsParent.Get());
+        object->GetTransform().SetAsLastSibling();
+    }
 }
 
 Engine::Task MenuScreenResultsCirculos::Close() {

@@ -24,7 +24,9 @@ public:
 
     // Authored: one label object per position of the selection, the drawing, and the class
     // whose labels show.
-    void SetStressors(std::vector<Engine::Handle<Engine::GameObject>> labels) { m_Stressors = std::move(labels); }
+    void SetStressors(std::vector<Engine::Handle<Engine::GameObject>> labels) {
+        m_Stressors = std::move(labels);
+    }
     const std::vector<Engine::Handle<Engine::GameObject>>& Stressors() const { return m_Stressors; }
     void SetQuintaraDraw(Engine::Handle<MenuScreenResultsQuintaraDraw> draw) { m_QuintaraDraw = draw; }
     void SetType(Type type) { m_Type = type; }

@@ -1,6 +1,7 @@
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/scene/GameObject.h"
 
 namespace Corvane::Quintara::Screen::Results {
 
