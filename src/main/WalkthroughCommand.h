@@ -21,6 +21,7 @@ struct WalkthroughCommand {
         ExpectScreen,
         ExpectLog,
         ExpectOpened,
+        ExpectDistances,
         Screenshot,
     };
 
@@ -30,7 +31,7 @@ struct WalkthroughCommand {
     std::string path;
     std::string target;       // drag: the object whose rect the fractions refer to
     Engine::Vector2 fraction; // drag: 0 0 bottom-left, 1 1 top-right of the target
-    std::string text;         // expected text, log line or address; screenshot name
+    std::string text;         // expected text, log line, address or distances; screenshot name
     int count = 0;            // frames; screen index
     double seconds = 0.0;
 

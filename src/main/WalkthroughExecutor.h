@@ -44,6 +44,7 @@ private:
     std::string ExpectScreen(const WalkthroughCommand& command);
     std::string ExpectLog(const WalkthroughCommand& command);
     std::string ExpectOpened(const WalkthroughCommand& command);
+    std::string ExpectDistances(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
 
     void Frames(int count);

@@ -24,7 +24,7 @@ struct Syntax {
     std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 13> Commands{{
+constexpr std::array<Syntax, 14> Commands{{
     {"frames", Kind::Frames, "I"},
     {"wait", Kind::Wait, "N"},
     {"tap", Kind::Tap, "P"},
@@ -37,6 +37,7 @@ constexpr std::array<Syntax, 13> Commands{{
     {"expect screen", Kind::ExpectScreen, "I"},
     {"expect log", Kind::ExpectLog, "Q"},
     {"expect opened", Kind::ExpectOpened, "Q"},
+    {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
 }};
 
@@ -160,6 +161,9 @@ std::string ReadArguments(const Syntax& syntax, const std::vector<Token>& argume
         if (numbers[0] < 0.0)
             return "cannot wait a negative time";
         command.seconds = numbers[0];
+    } else if (command.kind == Kind::ExpectDistances) {
+        if (command.text.find_first_not_of(' ') == std::string::npos)
+            return "expected the distances as numbers between the quotes, found none";
     } else if (command.kind == Kind::Drag) {
         command.fraction = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
     }
