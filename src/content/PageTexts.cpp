@@ -22,11 +22,15 @@ PageText ReadPage(const JsonFile& file, const nlohmann::json& page, const std::s
             text.sections.push_back({std::move(heading), file.Text(section, "body", at)});
         }
     }
-    if (page.contains("controls")) {
-        const std::string at = JsonFile::Join(where, "controls");
-        for (const auto& [control, label] : file.Object(page, "controls", where).items())
-            text.controls.emplace(control, file.Text(page["controls"], control, at));
-    }
+    const auto readTexts = [&](const char* key, auto& into) {
+        if (!page.contains(key))
+            return;
+        const std::string at = JsonFile::Join(where, key);
+        for (const auto& [name, value] : file.Object(page, key, where).items())
+            into.emplace(name, file.Text(page[key], name, at));
+    };
+    readTexts("controls", text.controls);
+    readTexts("words", text.words);
     return text;
 }
 
@@ -56,11 +60,20 @@ const PageText& PageTexts::Page(std::string_view name) const {
 }
 
 const std::string& PageTexts::ControlLabel(std::string_view page, std::string_view control) const {
-    const PageText& text = Page(page);
-    const auto found = text.controls.find(control);
-    if (found == text.controls.end())
-        throw ContentError(m_FileName + ": pages." + std::string(page) + ".controls." + std::string(control) +
-                           ": is missing");
+    return Named(page, "controls", Page(page).controls, control);
+}
+
+const std::string& PageTexts::Word(std::string_view page, std::string_view key) const {
+    return Named(page, "words", Page(page).words, key);
+}
+
+const std::string& PageTexts::Named(std::string_view page, std::string_view group,
+                                    const std::map<std::string, std::string, std::less<>>& texts,
+                                    std::string_view key) const {
+    const auto found = texts.find(key);
+    if (found == texts.end())
+        throw ContentError(m_FileName + ": pages." + std::string(page) + "." + std::string(group) + "." +
+                           std::string(key) + ": is missing");
     return found->second;
 }
 

@@ -13,8 +13,8 @@ namespace Corvane::Quintara::Content {
 class JsonFile;
 
 // Every page's words, by screen name ("Intro", "HowToPlay"...), loaded from
-// `{"pages": {"Intro": {"title", "lead", "sections": [{"heading", "body"}], "controls": {...}}}}`.
-// "lead", "sections" and "controls" may be left out; a title may not.
+// `{"pages": {"Intro": {"title", "lead", "sections": [{"heading", "body"}], "controls": {...},
+// "words": {...}}}}`. "lead", "sections", "controls" and "words" may be left out; a title may not.
 class PageTexts {
 public:
     static PageTexts Load(const std::filesystem::path& file);
@@ -25,8 +25,14 @@ public:
     const PageText& Page(std::string_view name) const;
     // The label of a control of a page; a missing page or label is a ContentError.
     const std::string& ControlLabel(std::string_view page, std::string_view control) const;
+    // A named text of a page's own widgets; a missing page or text is a ContentError.
+    const std::string& Word(std::string_view page, std::string_view key) const;
 
 private:
+    const std::string& Named(std::string_view page, std::string_view group,
+                             const std::map<std::string, std::string, std::less<>>& texts,
+                             std::string_view key) const;
+
     std::string m_FileName;
     std::map<std::string, PageText, std::less<>> m_Pages;
 };
