@@ -7,6 +7,19 @@ namespace Corvane::Quintara::Content {
 
 namespace {
 
+// A group of named words ("controls", "labels"), each one a text that must not be empty.
+std::map<std::string, std::string, std::less<>> ReadWords(const JsonFile& file, const nlohmann::json& page,
+                                                          std::string_view group, const std::string& where) {
+    std::map<std::string, std::string, std::less<>> words;
+    if (!page.contains(group))
+        return words;
+    const std::string at = JsonFile::Join(where, group);
+    const nlohmann::json& object = file.Object(page, group, where);
+    for (const auto& [name, word] : object.items())
+        words.emplace(name, file.Text(object, name, at));
+    return words;
+}
+
 PageText ReadPage(const JsonFile& file, const nlohmann::json& page, const std::string& where) {
     PageText text;
     text.title = file.Text(page, "title", where);
@@ -22,15 +35,8 @@ PageText ReadPage(const JsonFile& file, const nlohmann::json& page, const std::s
             text.sections.push_back({std::move(heading), file.Text(section, "body", at)});
         }
     }
-    const auto readTexts = [&](const char* key, auto& into) {
-        if (!page.contains(key))
-            return;
-        const std::string at = JsonFile::Join(where, key);
-        for (const auto& [name, value] : file.Object(page, key, where).items())
-            into.emplace(name, file.Text(page[key], name, at));
-    };
-    readTexts("controls", text.controls);
-    readTexts("words", text.words);
+    text.controls = ReadWords(file, page, "controls", where);
+    text.labels = ReadWords(file, page, "labels", where);
     return text;
 }
 
@@ -60,19 +66,19 @@ const PageText& PageTexts::Page(std::string_view name) const {
 }
 
 const std::string& PageTexts::ControlLabel(std::string_view page, std::string_view control) const {
-    return Named(page, "controls", Page(page).controls, control);
+    return Word(page, &PageText::controls, "controls", control);
 }
 
-const std::string& PageTexts::Word(std::string_view page, std::string_view key) const {
-    return Named(page, "words", Page(page).words, key);
+const std::string& PageTexts::Label(std::string_view page, std::string_view label) const {
+    return Word(page, &PageText::labels, "labels", label);
 }
 
-const std::string& PageTexts::Named(std::string_view page, std::string_view group,
-                                    const std::map<std::string, std::string, std::less<>>& texts,
-                                    std::string_view key) const {
-    const auto found = texts.find(key);
-    if (found == texts.end())
-        throw ContentError(m_FileName + ": pages." + std::string(page) + "." + std::string(group) + "." +
+const std::string& PageTexts::Word(std::string_view page, const Words PageText::*group,
+                                   std::string_view groupName, std::string_view key) const {
+    const Words& words = Page(page).*group;
+    const auto found = words.find(key);
+    if (found == words.end())
+        throw ContentError(m_FileName + ": pages." + std::string(page) + "." + std::string(groupName) + "." +
                            std::string(key) + ": is missing");
     return found->second;
 }

@@ -14,7 +14,7 @@ class JsonFile;
 
 // Every page's words, by screen name ("Intro", "HowToPlay"...), loaded from
 // `{"pages": {"Intro": {"title", "lead", "sections": [{"heading", "body"}], "controls": {...},
-// "words": {...}}}}`. "lead", "sections", "controls" and "words" may be left out; a title may not.
+// "labels": {...}}}}`. "lead", "sections", "controls" and "labels" may be left out; a title may not.
 class PageTexts {
 public:
     static PageTexts Load(const std::filesystem::path& file);
@@ -25,13 +25,13 @@ public:
     const PageText& Page(std::string_view name) const;
     // The label of a control of a page; a missing page or label is a ContentError.
     const std::string& ControlLabel(std::string_view page, std::string_view control) const;
-    // A named text of a page's own widgets; a missing page or text is a ContentError.
-    const std::string& Word(std::string_view page, std::string_view key) const;
+    // A word of a page's own widgets; a missing page or label is a ContentError.
+    const std::string& Label(std::string_view page, std::string_view label) const;
 
 private:
-    const std::string& Named(std::string_view page, std::string_view group,
-                             const std::map<std::string, std::string, std::less<>>& texts,
-                             std::string_view key) const;
+    using Words = std::map<std::string, std::string, std::less<>>;
+    const std::string& Word(std::string_view page, const Words PageText::*group, std::string_view groupName,
+                            std::string_view key) const;
 
     std::string m_FileName;
     std::map<std::string, PageText, std::less<>> m_Pages;

@@ -64,7 +64,7 @@ TEST(PageTexts, OptionalPartsDefaultToEmpty) {
     EXPECT_TRUE(page.lead.empty());
     EXPECT_TRUE(page.sections.empty());
     EXPECT_TRUE(page.controls.empty());
-    EXPECT_TRUE(page.words.empty());
+    EXPECT_TRUE(page.labels.empty());
     EXPECT_TRUE(texts.HasPage("Pentagon"));
     EXPECT_FALSE(texts.HasPage("Intro"));
 }
@@ -73,7 +73,7 @@ TEST(PageTexts, ReadsSectionsInOrderWithOptionalHeadings) {
     const PageTexts texts = FromText(
         R"({"pages": {"Ads": {"title": "Obrigado!", "lead": "Até logo.",
             "sections": [{"heading": "Blog", "body": "Leia."}, {"body": "Sem título."}],
-            "controls": {"Restart": "Fazer de novo"}, "words": {"close": "Fechar"}}}})");
+            "controls": {"Restart": "Fazer de novo"}, "labels": {"Thanks": "Valeu!"}}}})");
     const PageText& page = texts.Page("Ads");
     EXPECT_EQ(page.lead, "Até logo.");
     ASSERT_EQ(page.sections.size(), 2u);
@@ -82,7 +82,7 @@ TEST(PageTexts, ReadsSectionsInOrderWithOptionalHeadings) {
     EXPECT_EQ(page.sections[1].heading, "");
     EXPECT_EQ(page.sections[1].body, "Sem título.");
     EXPECT_EQ(texts.ControlLabel("Ads", "Restart"), "Fazer de novo");
-    EXPECT_EQ(texts.Word("Ads", "close"), "Fechar");
+    EXPECT_EQ(texts.Label("Ads", "Thanks"), "Valeu!");
 }
 
 TEST(PageTexts, MissingOrMalformedWordsAreErrors) {
@@ -101,10 +101,10 @@ TEST(PageTexts, MissingOrMalformedWordsAreErrors) {
          "pages.Intro.controls.Next: must not be empty"},
         {R"({"pages": {"Intro": {"title": "a", "controls": ["Next"]}}})",
          "pages.Intro.controls: must be an object"},
-        {R"({"pages": {"Intro": {"title": "a", "words": {"close": 3}}}})",
-         "pages.Intro.words.close: must be a string"},
-        {R"({"pages": {"Intro": {"title": "a", "words": "Fechar"}}})",
-         "pages.Intro.words: must be an object"},
+        {R"({"pages": {"Intro": {"title": "a", "labels": {"Hint": ""}}}})",
+         "pages.Intro.labels.Hint: must not be empty"},
+        {R"({"pages": {"Intro": {"title": "a", "labels": "Hint"}}})",
+         "pages.Intro.labels: must be an object"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(Testing::ContentErrorOf([&] { FromText(c.text); }),
@@ -118,6 +118,6 @@ TEST(PageTexts, AskingForAnUnauthoredPageOrLabelIsAnError) {
                 HasSubstr("texts.json: pages.Ads: is missing"));
     EXPECT_THAT(Testing::ContentErrorOf([&] { texts.ControlLabel("Intro", "Blog"); }),
                 HasSubstr("pages.Intro.controls.Blog: is missing"));
-    EXPECT_THAT(Testing::ContentErrorOf([&] { texts.Word("Intro", "close"); }),
-                HasSubstr("pages.Intro.words.close: is missing"));
+    EXPECT_THAT(Testing::ContentErrorOf([&] { texts.Label("Intro", "Next"); }),
+                HasSubstr("pages.Intro.labels.Next: is missing"));
 }
