@@ -5,16 +5,16 @@
 #include "platform/device/Application.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlHeadlessApp.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/drawing/Canvas.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
 #include "platform/ui/events/IEndDragHandler.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 #include <SDL_image.h>

@@ -2,7 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 namespace Engine {
 
@@ -12,10 +12,10 @@ namespace {
 // ignores its parent groups.
 template <class Visit>
 void ForEachEffectiveGroup(const GameObject& object, Visit visit) {
-    const UiSystem& system = UiSystem::Install(*World::Current());
+    const UiRegistry& registry = UIBehaviour::Registry();
     for (const Transform* node = &object.GetTransform(); node; node = node->Parent()) {
         bool stop = false;
-        for (const UIBehaviour* ui : system.Node(node->GetGameObject()).ui) {
+        for (const UIBehaviour* ui : registry.Node(node->GetGameObject()).ui) {
             if (ui->UiKind() != UIBehaviour::Kind::CanvasGroup || !ui->IsActiveAndEnabled())
                 continue;
             const auto& group = static_cast<const CanvasGroup&>(*ui);
@@ -36,7 +36,7 @@ void CanvasGroup::SetAlpha(float alpha) {
         return;
     m_Alpha = alpha;
     if (IsActiveAndEnabled())
-        System().MarkRedraw();
+        Registry().MarkRedraw();
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
@@ -44,7 +44,7 @@ void CanvasGroup::SetInteractable(bool interactable) {
         return;
     m_Interactable = interactable;
     if (IsActiveAndEnabled())
-        System().MarkRedraw();
+        Registry().MarkRedraw();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
@@ -52,7 +52,7 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
         return;
     m_IgnoreParentGroups = ignore;
     if (IsActiveAndEnabled())
-        System().MarkRedraw();
+        Registry().MarkRedraw();
 }
 
 bool CanvasGroup::IsRaycastLocationValid(Vector2) const {
@@ -80,11 +80,11 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object) {
 }
 
 void CanvasGroup::OnEnable() {
-    System().MarkRedraw();
+    Registry().MarkRedraw();
 }
 
 void CanvasGroup::OnDisable() {
-    System().MarkRedraw();
+    Registry().MarkRedraw();
 }
 
 } // namespace Engine

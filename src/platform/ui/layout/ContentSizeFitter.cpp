@@ -1,8 +1,8 @@
 #include "platform/ui/layout/ContentSizeFitter.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/drawing/UiRegistry.h"
+#include "platform/ui/layout/LayoutUtility.h"
 
 namespace Engine {
 
@@ -17,7 +17,7 @@ void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
         return;
     m_HorizontalFit = mode;
     if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+        Registry().MarkLayoutDirty();
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode mode) {
@@ -25,7 +25,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
         return;
     m_VerticalFit = mode;
     if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+        Registry().MarkLayoutDirty();
 }
 
 void ContentSizeFitter::SetLayoutHorizontal() {
@@ -63,15 +63,15 @@ void ContentSizeFitter::Remember() {
 }
 
 void ContentSizeFitter::OnEnable() {
-    UiSystem& system = System();
-    system.Register(*this);
-    system.MarkLayoutDirty();
+    UiRegistry& registry = Registry();
+    registry.AddLayoutController(*this, *this);
+    registry.MarkLayoutDirty();
 }
 
 void ContentSizeFitter::OnDisable() {
-    UiSystem& system = System();
-    system.Unregister(*this);
-    system.MarkLayoutDirty();
+    UiRegistry& registry = Registry();
+    registry.RemoveLayoutController(*this);
+    registry.MarkLayoutDirty();
 }
 
 } // namespace Engine

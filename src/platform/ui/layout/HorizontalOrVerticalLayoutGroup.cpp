@@ -1,6 +1,7 @@
 #include "platform/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 
 #include "platform/core/Mathf.h"
+#include "platform/ui/layout/LayoutUtility.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/layout/LayoutElement.h"
 
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 namespace Engine {
 
@@ -11,7 +11,7 @@ void LayoutElement::SetIgnoreLayout(bool ignore) {
         return;
     m_IgnoreLayout = ignore;
     if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+        Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::SetLayoutPriority(int priority) {
@@ -19,7 +19,7 @@ void LayoutElement::SetLayoutPriority(int priority) {
         return;
     m_LayoutPriority = priority;
     if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+        Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::Set(float& field, float value) {
@@ -27,15 +27,15 @@ void LayoutElement::Set(float& field, float value) {
         return;
     field = value;
     if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+        Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::OnEnable() {
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::OnDisable() {
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 } // namespace Engine
