@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace Corvane::Quintara::Runner {
 
-// What the command line asked for. Without `headless` the app opens its window.
+// What the command line asked for. Without `headless` the app opens its window; with a script
+// the script drives it either way.
 struct RunOptions {
     bool headless = false;
     std::filesystem::path script;
@@ -12,7 +15,9 @@ struct RunOptions {
     int framesPerSecond = 60;
     int width = 1080;
     int height = 1920;
+    bool drawEveryFrame = false;
     std::filesystem::path contentDirectory;
+    std::optional<std::uint64_t> seed; // none: seeded from the clock
 };
 
 } // namespace Corvane::Quintara::Runner
