@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/Canvas.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/Graphic.h"
 #include "platform/ui/drawing/UiRegistry.h"
 
@@ -33,10 +34,7 @@ Canvas::Canvas() : UIBehaviour(Kind::Canvas) {}
 Canvas::~Canvas() = default;
 
 void Canvas::SetSortingOrder(int order) {
-    if (m_SortingOrder == order)
-        return;
-    m_SortingOrder = order;
-    if (IsActiveAndEnabled())
+    if (AssignIfChanged(m_SortingOrder, order) && IsActiveAndEnabled())
         Registry().MarkRedraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/UiRegistry.h"
 
 namespace Engine {
@@ -32,26 +33,17 @@ void ForEachEffectiveGroup(const GameObject& object, Visit visit) {
 CanvasGroup::CanvasGroup() : UIBehaviour(Kind::CanvasGroup) {}
 
 void CanvasGroup::SetAlpha(float alpha) {
-    if (m_Alpha == alpha)
-        return;
-    m_Alpha = alpha;
-    if (IsActiveAndEnabled())
+    if (AssignIfChanged(m_Alpha, alpha) && IsActiveAndEnabled())
         Registry().MarkRedraw();
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
-    if (m_Interactable == interactable)
-        return;
-    m_Interactable = interactable;
-    if (IsActiveAndEnabled())
+    if (AssignIfChanged(m_Interactable, interactable) && IsActiveAndEnabled())
         Registry().MarkRedraw();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
-    if (m_IgnoreParentGroups == ignore)
-        return;
-    m_IgnoreParentGroups = ignore;
-    if (IsActiveAndEnabled())
+    if (AssignIfChanged(m_IgnoreParentGroups, ignore) && IsActiveAndEnabled())
         Registry().MarkRedraw();
 }
 

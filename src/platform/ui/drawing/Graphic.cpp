@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/Graphic.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/drawing/UiRegistry.h"
@@ -36,17 +37,12 @@ Graphic::Graphic() : UIBehaviour(Kind::Graphic) {}
 Graphic::~Graphic() = default;
 
 void Graphic::SetColor(const Color& color) {
-    if (m_Color == color)
-        return;
-    m_Color = color;
-    SetVerticesDirty();
+    if (AssignIfChanged(m_Color, color))
+        SetVerticesDirty();
 }
 
 void Graphic::SetRendererColor(const Color& color) {
-    if (m_RendererColor == color)
-        return;
-    m_RendererColor = color;
-    if (IsActiveAndEnabled())
+    if (AssignIfChanged(m_RendererColor, color) && IsActiveAndEnabled())
         Registry().MarkRedraw();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/layout/ContentSizeFitter.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/UiRegistry.h"
 #include "platform/ui/layout/LayoutUtility.h"
 
@@ -13,18 +14,12 @@ RectTransform& ContentSizeFitter::GetRectTransform() const {
 }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
-    if (m_HorizontalFit == mode)
-        return;
-    m_HorizontalFit = mode;
-    if (IsActiveAndEnabled())
+    if (AssignIfChanged(m_HorizontalFit, mode) && IsActiveAndEnabled())
         Registry().MarkLayoutDirty();
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode mode) {
-    if (m_VerticalFit == mode)
-        return;
-    m_VerticalFit = mode;
-    if (IsActiveAndEnabled())
+    if (AssignIfChanged(m_VerticalFit, mode) && IsActiveAndEnabled())
         Registry().MarkLayoutDirty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/UiRegistry.h"
 #include "platform/ui/layout/LayoutElement.h"
 
@@ -37,17 +38,13 @@ void LayoutGroup::MarkDirty() {
 }
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {
-    if (m_Padding == padding)
-        return;
-    m_Padding = padding;
-    MarkDirty();
+    if (AssignIfChanged(m_Padding, padding))
+        MarkDirty();
 }
 
 void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
-    if (m_ChildAlignment == alignment)
-        return;
-    m_ChildAlignment = alignment;
-    MarkDirty();
+    if (AssignIfChanged(m_ChildAlignment, alignment))
+        MarkDirty();
 }
 
 void LayoutGroup::OnEnable() {
