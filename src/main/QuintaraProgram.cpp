@@ -65,7 +65,7 @@ std::string HelpFooter() {
 template <class App>
 bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
     Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-    app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+    app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
     try {
         Content::QuintaraSceneBuilder::Build(world, content);
     } catch (const std::exception& failure) {

@@ -60,7 +60,7 @@ class WalkthroughExecutorTest : public Testing::TestWorld {
 protected:
     WalkthroughExecutorTest() {
         Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-        app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+        app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
         auto& canvas = Add("Canvas", nullptr, {0, 0}, {0, 0});
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::GraphicRaycaster>();
