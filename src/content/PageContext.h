@@ -15,15 +15,14 @@ class StressorCatalogue;
 struct PageRow;
 
 // Everything a page builder may use while it assembles its page: the building blocks, the
-// authored words and settings, the catalogue, the controller the page's controls call and the
-// content's pictures.
+// authored words, settings and pictures, the catalogue and the controller the page's controls call.
 struct PageContext {
     WidgetFactory& ui;
+    const ArtLibrary& art;
     const PageTexts& texts;
     const ContentSettings& settings;
     StressorCatalogue& catalogue;
     MenuController& controller;
-    const ArtLibrary& art;
 };
 
 } // namespace Corvane::Quintara::Content

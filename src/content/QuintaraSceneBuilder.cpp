@@ -106,7 +106,7 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
-    PageContext context{ui, texts, settings, catalogue, controller, art};
+    PageContext context{ui, art, texts, settings, catalogue, controller};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());

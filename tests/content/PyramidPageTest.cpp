@@ -14,7 +14,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/TextCase.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "support/TestWorld.h"
