@@ -35,20 +35,23 @@ using Engine::Vector2;
 // centre) and the instruction under the title.
 constexpr float TrayInset = 40;
 constexpr float TrayGap = 20;
-constexpr float TrayHeight = 280;
+constexpr float TrayHeight = 405;
 constexpr float ScaleWordHeight = 60;
-constexpr float PyramidHeight = 740;
+constexpr float PyramidHeight = 600;
 constexpr float PyramidWidth = PyramidHeight * 800.0f / 700.0f;
-constexpr float LeadHeight = 190;
+constexpr float LeadHeight = 150;
 
-// A pin is drawn 112 x 140 with its point's tip as pivot; its round head's centre lies 87 above
+// A pin is drawn 96 x 120 with its point's tip as pivot; its round head's centre lies 75 above
 // the tip. The keyword's badge hangs under the tip.
-constexpr Vector2 PinSize{112, 140};
-constexpr float PinTipInTray = 110;
-constexpr float PinHeadCentre = 87;
-constexpr float HighlightSize = 168;
-constexpr Vector2 BadgeSize{196, 60};
+constexpr Vector2 PinSize{96, 120};
+constexpr float PinHeadCentre = 75;
+constexpr float HighlightSize = 144;
+constexpr Vector2 BadgeSize{280, 52};
 constexpr int BadgeTextSize = 28;
+// The pins rest in two staggered rows, so that the longest keywords ("SEDENTARISMO") have room:
+// the heights of the lower and the upper row's tips above the tray's bottom.
+constexpr float LowerTip = 80;
+constexpr float UpperTip = 270;
 
 // The tutorial's hand points with its fingertip, which lies at (64, 26) of its 160 x 210 picture.
 constexpr Vector2 HandSize{140, 184};
@@ -65,6 +68,15 @@ float TrayBottom(const PageContext& context, const PageRow& row) {
 }
 float PyramidBottom(const PageContext& context, const PageRow& row) {
     return TrayBottom(context, row) + TrayHeight + ScaleWordHeight;
+}
+
+// Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom. The
+// first half (rounded up) of the pins fill the upper row, the others sit between them below.
+Vector2 PinRest(int index) {
+    const int upper = (PyramidPage::PinCount + 1) / 2;
+    if (index < upper)
+        return {(static_cast<float>(index) + 0.5f) / static_cast<float>(upper), UpperTip};
+    return {static_cast<float>(index - upper + 1) / static_cast<float>(upper), LowerTip};
 }
 
 Engine::GameObject& UiObject(Engine::GameObject& parent, std::string name) {
@@ -161,13 +173,13 @@ Engine::GameObject& Highlight(PageContext& context, Engine::GameObject& pin) {
     return highlight;
 }
 
-// Pin N rests in the Nth fifth of the tray: the pin's own object is its draggable picture, so a
-// press anywhere on it (or on its badge) starts the drag.
+// The pin's own object is its draggable picture, so a press anywhere on it (or on its badge)
+// starts the drag.
 template <class Pin>
 StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, int index) {
     Engine::GameObject& object = UiObject(tray, "Pin" + std::to_string(index));
-    const float slot = (static_cast<float>(index) + 0.5f) / static_cast<float>(PyramidPage::PinCount);
-    object.GetRectTransform()->Place({slot, 0}, {0.5f, 0}, PinSize, {0, PinTipInTray});
+    const Vector2 rest = PinRest(index);
+    object.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0}, PinSize, {0, rest.y});
     Picture(object, context.art.Sprite("pin"), true).SetPreserveAspect(true);
     auto& pin = object.AddComponent<Pin>();
     object.AddComponent<DraggableUIObject>().SetDropTag(std::string(PyramidPage::DropTag));
@@ -218,11 +230,14 @@ Engine::GameObject& Tutorial(PageContext& context, Engine::GameObject& page, con
     tutorial.GetRectTransform()->Stretch({0, 0}, {1, 1});
     tutorial.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
 
-    const float tip = TrayBottom(context, row) + PinTipInTray;
-    const float trayWidth = 1080.0f - 2 * TrayInset;
-    const float firstPin = -0.5f * trayWidth + trayWidth / (2.0f * static_cast<float>(PyramidPage::PinCount));
-    Engine::GameObject& drag = UiObject(tutorial, "Drag");
-    drag.GetRectTransform()->Place({0.5f, 0}, {0.5f, 0.5f}, {1, 1}, {firstPin, tip});
+    // The drag starts on the first pin: over a copy of the tray's rectangle, at the pin's rest.
+    Engine::GameObject& track = UiObject(tutorial, "Track");
+    const float bottom = TrayBottom(context, row);
+    track.GetRectTransform()->Stretch({0, 0}, {1, 0}, {TrayInset, bottom},
+                                      {TrayInset, -(bottom + TrayHeight)});
+    const Vector2 rest = PinRest(0);
+    Engine::GameObject& drag = UiObject(track, "Drag");
+    drag.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0.5f}, {1, 1}, {0, rest.y});
     drag.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& ghost = UiObject(drag, "Pin");
     ghost.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0}, PinSize);
@@ -232,8 +247,10 @@ Engine::GameObject& Tutorial(PageContext& context, Engine::GameObject& page, con
     Engine::GameObject& hand = UiObject(drag, "Hand");
     hand.GetRectTransform()->Place({0.5f, 0.5f}, HandFingertip, HandSize);
     Picture(hand, context.art.Sprite("hand"), false).SetPreserveAspect(true);
+    // Towards a point a little right of the pyramid's axis, measured on the reference canvas.
+    const float startX = TrayInset + (1080.0f - 2 * TrayInset) * rest.x;
     const float dropY = PyramidBottom(context, row) + PyramidHeight * TutorialDropHeight;
-    AnimateDrag(drag, {PyramidWidth * 0.08f - firstPin, dropY - tip});
+    AnimateDrag(drag, {540.0f + PyramidWidth * 0.08f - startX, dropY - (bottom + rest.y)});
 
     const Theme::Layout& layout = context.ui.GetTheme().layout;
     Engine::Text& hint = Word(context, tutorial, row, "Hint", 34, Engine::TextAnchor::UpperRight);

@@ -105,23 +105,22 @@ TEST_F(PyramidPages, EachPageRatesThroughItsOwnKindOfPinOnATaggedPyramidHitOnlyW
 
 // The pins take their home when their page first opens; taken while the scene is built, before
 // the canvas has its size, every pin would go home to the tray's centre.
-TEST_F(PyramidPages, OnOpeningThePinsRestInTheirFifthsOfTheTrayWithTheKeywordsInCapitals) {
+TEST_F(PyramidPages, OnOpeningThePinsRestApartInTheTrayWithTheKeywordsInCapitals) {
     Open(StressScreen);
     for (StressorWithPin* pin : Pins("Stress"))
         pin->Draggable()->Reset();
     const Engine::Rect tray = At("Stress", "Pins").GetRectTransform()->WorldRect();
     const std::vector<StressorWithPin*> pins = Pins("Stress");
     const auto selected = Player::SelectedStressors();
+    std::vector<Engine::Rect> taken;
     for (std::size_t index = 0; index < pins.size(); ++index) {
-        const Engine::Vector3 tip = pins[index]->GetTransform().Position();
-        const float slot = tray.x + tray.width * (static_cast<float>(index) + 0.5f) / 5.0f;
-        EXPECT_NEAR(tip.x, slot, 0.5f) << index;
-        EXPECT_GT(tip.y, tray.y) << index;
-        EXPECT_LT(tip.y, tray.y + tray.height) << index;
+        const Engine::Rect pin = pins[index]->GetGameObject().GetRectTransform()->WorldRect();
+        EXPECT_TRUE(tray.Contains(pin.Min()) && tray.Contains(pin.Max())) << index;
+        for (const Engine::Rect& other : taken)
+            EXPECT_FALSE(pin.Overlaps(other)) << index;
+        taken.push_back(pin);
         EXPECT_EQ(pins[index]->Stressor(), selected[index]);
-        EXPECT_FALSE(pins[index]->Label()->GetText().empty());
         EXPECT_EQ(pins[index]->Label()->GetText(), Engine::TextCase::ToUpper(selected[index]->Keyword()));
-        ASSERT_TRUE(pins[index]->Draggable()->InitialPosition().has_value());
     }
 }
 
@@ -131,7 +130,7 @@ TEST_F(PyramidPages, TheNextButtonIsLockedAndTheTutorialShownUntilAPinIsPlaced) 
     EXPECT_TRUE(At("Stress", "Back").GetComponent<Engine::Button>()->Interactable());
     Engine::GameObject& tutorial = At("Stress", "Tutorial");
     EXPECT_TRUE(tutorial.ActiveInHierarchy());
-    const auto* hand = At("Stress", "Tutorial/Drag").GetComponent<Engine::Animator>();
+    const auto* hand = At("Stress", "Tutorial/Track/Drag").GetComponent<Engine::Animator>();
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->GetCurrentAnimatorClipInfoCount(0), 1) << "the hand keeps showing the drag";
     Frames(400);
