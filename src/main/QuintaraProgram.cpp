@@ -51,7 +51,7 @@ std::string Environment(const char* variable) {
 
 std::string HelpFooter() {
     return fmt::format(
-        "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY,\n"
+        "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY, tap-text \"TEXT\",\n"
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
         "expect opened \"URL\", screenshot NAME (the README says more). A walkthrough means minutes of\n"

@@ -3,6 +3,7 @@
 #include "app/MenuController.h"
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
+#include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/World.h"
 #include "platform/sdl/ScriptableApp.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -83,6 +85,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return Tap(command);
     case Kind::TapAt:
         return TapAt(command);
+    case Kind::TapText:
+        return TapText(command);
     case Kind::Drag:
         return Drag(command);
     case Kind::ExpectActive:
@@ -163,13 +167,38 @@ std::string WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
     const Engine::GameObject* object = Find(command.path);
     if (!object)
         return NoObject(command.path);
-    const Engine::RectTransform* rect = object->GetRectTransform();
+    return TapCentre(*object);
+}
+
+std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
+    const Engine::RectTransform* rect = object.GetRectTransform();
     if (!rect)
-        return command.path + " has no rect to tap";
+        return ScenePathResolver::PathOf(object) + " has no rect to tap";
     const Engine::Vector2 centre = rect->WorldRect().Center();
-    if (std::string elsewhere = TakesPress(*object, centre); !elsewhere.empty())
+    if (std::string elsewhere = TakesPress(object, centre); !elsewhere.empty())
         return elsewhere;
     return Press(centre);
+}
+
+// As a person would: the scroll views around the control (the innermost first) bring it into
+// view, a frame shows it there, then it is tapped like any other object.
+std::string WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
+    const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
+    if (!control)
+        return "found no active control that shows " + Quoted(command.text);
+    const Engine::GameObject& object = control->GetGameObject();
+    const Engine::RectTransform* rect = object.GetRectTransform();
+    bool inScrollView = false;
+    for (const Engine::Transform* at = object.GetTransform().Parent(); at && rect; at = at->Parent())
+        for (Engine::ScrollRect* view : at->GetGameObject().GetComponents<Engine::ScrollRect>())
+            if (view->IsActiveAndEnabled()) {
+                view->ScrollIntoView(*rect);
+                inScrollView = true;
+            }
+    if (inScrollView)
+        if (std::string stopped = Step(); !stopped.empty())
+            return stopped;
+    return TapCentre(object);
 }
 
 std::string WalkthroughExecutor::TapAt(const WalkthroughCommand& command) {

@@ -25,11 +25,12 @@ struct Syntax {
     std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 15> Commands{{
+constexpr auto Commands = std::to_array<Syntax>({
     {"frames", Kind::Frames, "I"},
     {"wait", Kind::Wait, "N"},
     {"tap", Kind::Tap, "P"},
     {"tap-at", Kind::TapAt, "NN"},
+    {"tap-text", Kind::TapText, "Q"},
     {"drag", Kind::Drag, "PPNN"},
     {"expect active", Kind::ExpectActive, "P"},
     {"expect inactive", Kind::ExpectInactive, "P"},
@@ -41,7 +42,7 @@ constexpr std::array<Syntax, 15> Commands{{
     {"expect log-match", Kind::ExpectLogMatch, "Q"},
     {"expect opened", Kind::ExpectOpened, "Q"},
     {"screenshot", Kind::Screenshot, "F"},
-}};
+});
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';

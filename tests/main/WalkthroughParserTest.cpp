@@ -32,6 +32,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     tap.path = "Canvas/Screens/Intro/Next";
     auto tapAt = Command(Kind::TapAt);
     tapAt.fraction = {0.25f, 1.0f};
+    auto tapText = Command(Kind::TapText);
+    tapText.text = "TRÂNSITO";
     auto drag = Command(Kind::Drag);
     drag.path = "Canvas/**/Pin02";
     drag.target = "Canvas/**/Pyramid";
@@ -62,6 +64,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"wait 1.5", wait},
         {"tap Canvas/Screens/Intro/Next", tap},
         {"tap-at 0.25 1", tapAt},
+        {"tap-text \"TRÂNSITO\"", tapText},
         {"drag Canvas/**/Pin02 Canvas/**/Pyramid 0.5 0.25", drag},
         {"expect active Canvas/Screens/Select", active},
         {"expect inactive Canvas/Screens/Intro", inactive},
@@ -139,6 +142,9 @@ TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
         "tap-at 0.5 -0.1",
         "tap",
         "tap A B",
+        "tap-text",
+        "tap-text Trabalho",
+        R"(tap-text "Um" "Dois")",
         "drag A B 0.5",
         "drag A B x 1",
         "expect text Canvas/X unquoted",
@@ -173,11 +179,13 @@ TEST(WalkthroughParser, BoundsFramesAndWaitsToWhatAWalkthroughCanMean) {
 }
 
 TEST(WalkthroughParser, SkipsAByteOrderMarkOnTheFirstLineOnly) {
-    const auto script = WalkthroughParser::Parse("\xEF\xBB\xBF" "frames 2\nwait 0");
+    const auto script = WalkthroughParser::Parse("\xEF\xBB\xBF"
+                                                 "frames 2\nwait 0");
     ASSERT_FALSE(script.error) << script.error->message;
     EXPECT_EQ(script.commands.at(0).count, 2);
     EXPECT_EQ(script.commands.at(0).source, "frames 2");
-    const auto second = WalkthroughParser::Parse("frames 2\n\xEF\xBB\xBF" "wait 0");
+    const auto second = WalkthroughParser::Parse("frames 2\n\xEF\xBB\xBF"
+                                                 "wait 0");
     ASSERT_TRUE(second.error);
     EXPECT_EQ(second.error->lineNumber, 2);
 }
