@@ -29,7 +29,7 @@ struct WalkthroughCommand {
 
     Kind kind = Kind::Frames;
     int lineNumber = 0;
-    std::string source; // the line as written, for failure reports
+    std::string source; // the line as written (the start of a long one), for failure reports
     std::string path;
     std::string target;       // drag: the object whose rect the fractions refer to
     Engine::Vector2 fraction; // drag, tap-at: 0 0 bottom-left, 1 1 top-right of the target or screen

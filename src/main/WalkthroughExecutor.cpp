@@ -3,6 +3,7 @@
 #include "app/MenuController.h"
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
+#include "main/TerminalText.h"
 #include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/device/Input.h"
@@ -41,7 +42,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string NoObject(const std::string& path) {
-    return "no object at " + path;
+    return "no object at " + TerminalText::Excerpt(path);
 }
 
 bool IsSelfOrInside(const Engine::GameObject& candidate, const Engine::GameObject& object) {
@@ -185,7 +186,7 @@ std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
 std::string WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
     const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
     if (!control)
-        return "found no active control that shows " + Quoted(command.text);
+        return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
     const Engine::GameObject& object = control->GetGameObject();
     const Engine::RectTransform* rect = object.GetRectTransform();
     bool inScrollView = false;
@@ -215,7 +216,7 @@ std::string WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
     const Engine::RectTransform* from = object->GetRectTransform();
     const Engine::RectTransform* onto = target->GetRectTransform();
     if (!from || !onto)
-        return (from ? command.target : command.path) + " has no rect to drag with";
+        return TerminalText::Excerpt(from ? command.target : command.path) + " has no rect to drag with";
     const Engine::Vector2 start = from->WorldRect().Center();
     const Engine::Rect area = onto->WorldRect();
     const Engine::Vector2 end = area.Min() + Engine::Vector2::Scale(area.Size(), command.fraction);
@@ -242,7 +243,7 @@ std::string WalkthroughExecutor::ExpectText(const WalkthroughCommand& command) {
         return NoObject(command.path);
     const Engine::Text* text = object->GetComponentInChildren<Engine::Text>(true);
     if (!text)
-        return "found no Text on or below " + command.path;
+        return "found no Text on or below " + TerminalText::Excerpt(command.path);
     return text->GetText() == command.text ? std::string{} : "found " + Quoted(text->GetText());
 }
 
@@ -252,7 +253,7 @@ std::string WalkthroughExecutor::ExpectInteractable(const WalkthroughCommand& co
         return NoObject(command.path);
     const Engine::Selectable* control = object->GetComponentInChildren<Engine::Selectable>(true);
     if (!control)
-        return "found no control on or below " + command.path;
+        return "found no control on or below " + TerminalText::Excerpt(command.path);
     if (control->Interactable() == interactable)
         return {};
     return control->Interactable() ? "found interactable" : "found not-interactable";

@@ -178,6 +178,39 @@ TEST(WalkthroughParser, BoundsFramesAndWaitsToWhatAWalkthroughCanMean) {
     EXPECT_FALSE(WalkthroughParser::Parse("tap-at 0 1").error);
 }
 
+// The longest line and name it takes, and one byte more, which it refuses naming the bound.
+TEST(WalkthroughParser, BoundsLinesAndScreenshotNames) {
+    const std::string quote = "expect log \"\"";
+    const std::string longest =
+        "expect log \"" + std::string(WalkthroughParser::MaxLineBytes - quote.size(), 'a') + "\"";
+    ASSERT_EQ(longest.size(), WalkthroughParser::MaxLineBytes);
+    const auto accepted = WalkthroughParser::Parse(longest);
+    ASSERT_FALSE(accepted.error) << accepted.error->message;
+    EXPECT_EQ(accepted.commands.at(0).text.size(), WalkthroughParser::MaxLineBytes - quote.size());
+    const auto refused = WalkthroughParser::Parse("frames 1\n" + longest + " ");
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->lineNumber, 2);
+    EXPECT_EQ(refused.error->message, "a line holds at most 65536 bytes");
+
+    const std::string name(WalkthroughParser::MaxNameBytes, 'n');
+    EXPECT_FALSE(WalkthroughParser::Parse("screenshot " + name).error);
+    const auto tooLong = WalkthroughParser::Parse("screenshot " + name + "n");
+    ASSERT_TRUE(tooLong.error);
+    EXPECT_NE(tooLong.error->message.find("at most 200"), std::string::npos) << tooLong.error->message;
+}
+
+// What a report quotes of a long line or token is its start, with the full size.
+TEST(WalkthroughParser, ReportsQuoteTheStartOfLongLinesOnly) {
+    const std::string word(5000, 'x');
+    const auto unknown = WalkthroughParser::Parse(word);
+    ASSERT_TRUE(unknown.error);
+    EXPECT_EQ(unknown.error->message, "unknown command '" + std::string(200, 'x') + "... (5000 bytes)'");
+    const std::string line = "expect log \"" + word + "\"";
+    const auto command = WalkthroughParser::Parse(line).commands.at(0);
+    EXPECT_EQ(command.text, word);
+    EXPECT_EQ(command.source, line.substr(0, 200) + "... (5013 bytes)");
+}
+
 TEST(WalkthroughParser, SkipsAByteOrderMarkOnTheFirstLineOnly) {
     const auto script = WalkthroughParser::Parse("\xEF\xBB\xBF"
                                                  "frames 2\nwait 0");
@@ -220,6 +253,19 @@ TEST(WalkthroughScript, AMalformedLineAnywhereStopsItBeforeItRuns) {
     const auto error = script.Check();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->lineNumber, 3);
+}
+
+// A line of any length is refused by its number without being held whole; the lines around it
+// keep their numbers.
+TEST(WalkthroughScript, RefusesAnOverlongLineWhereverItIs) {
+    const std::string huge(8 * WalkthroughParser::MaxLineBytes, 'z');
+    for (const std::string& text : {huge, "frames 1\n" + huge + "\nframes 1\n", "frames 1\n\n" + huge}) {
+        WalkthroughScript script(WriteScript("walkthrough-long.txt", text));
+        const auto error = script.Check();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->lineNumber, text.starts_with('z') ? 1 : text.find("\n\n") == 8 ? 3 : 2);
+        EXPECT_EQ(error->message, "a line holds at most 65536 bytes");
+    }
 }
 
 TEST(WalkthroughScript, ReportsUnreadableFiles) {

@@ -13,6 +13,9 @@ namespace {
 
 constexpr mode_t FileMode = 0644;
 constexpr int MaxAttempts = 100;
+// The temporary's name starts with this much of the target's at most, so that its additions keep
+// it inside a file system's limit of 255 bytes whatever the target's length.
+constexpr std::size_t MaxNameStart = 200;
 
 } // namespace
 
@@ -20,7 +23,8 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : m_Target(std:
     // A name of its own beside the target (same folder, so the rename never crosses file systems),
     // created exclusively; the mode passes through the user's umask as for any file they make.
     const std::string stem = (m_Target.has_parent_path() ? m_Target.parent_path() : ".").string() + "/." +
-                             m_Target.filename().string() + "." + std::to_string(::getpid());
+                             m_Target.filename().string().substr(0, MaxNameStart) + "." +
+                             std::to_string(::getpid());
     for (int attempt = 0; attempt < MaxAttempts && m_Descriptor < 0; ++attempt) {
         m_Temporary = stem + "." + std::to_string(attempt) + ".tmp";
         m_Descriptor = ::open(m_Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FileMode);

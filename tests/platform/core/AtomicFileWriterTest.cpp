@@ -27,7 +27,10 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "atomic-writer";
+    // One folder a test: CTest runs them side by side.
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) /
+        (std::string("atomic-writer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     const std::filesystem::path target = folder / "picture.png";
 };
 
@@ -39,6 +42,15 @@ TEST_F(AtomicFileWriterTest, CommittedBytesReplaceTheTargetWhole) {
     EXPECT_EQ(Read(target), "old"); // nothing shows before the commit
     ASSERT_TRUE(writer.Commit()) << writer.Error();
     EXPECT_EQ(Read(target), "new content");
+    EXPECT_EQ(FilesIn(folder), 1u);
+}
+
+TEST_F(AtomicFileWriterTest, ATargetNameOfTheLongestKindStillGetsItsTemporary) {
+    const auto longest = folder / (std::string(251, 'n') + ".png");
+    AtomicFileWriter writer(longest);
+    EXPECT_TRUE(writer.Write("png", 3));
+    ASSERT_TRUE(writer.Commit()) << writer.Error();
+    EXPECT_EQ(Read(longest), "png");
     EXPECT_EQ(FilesIn(folder), 1u);
 }
 
