@@ -43,6 +43,7 @@ constexpr auto Commands = std::to_array<Syntax>({
     {"expect log", Kind::ExpectLog, "Q"},
     {"expect log-match", Kind::ExpectLogMatch, "Q"},
     {"expect opened", Kind::ExpectOpened, "Q"},
+    {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
 });
 
@@ -181,6 +182,10 @@ std::string CheckRange(const WalkthroughCommand& command) {
         if (command.fraction.x < 0.0f || command.fraction.x > 1.0f || command.fraction.y < 0.0f ||
             command.fraction.y > 1.0f)
             return "tap-at takes fractions of the screen from 0 to 1";
+        return {};
+    case Kind::ExpectDistances:
+        if (command.text.find_first_not_of(' ') == std::string::npos)
+            return "expected the distances as numbers between the quotes, found none";
         return {};
     default:
         return {};
