@@ -54,11 +54,13 @@ std::string HelpFooter() {
         "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY, tap-text \"TEXT\",\n"
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
-        "expect opened \"URL\", screenshot NAME (the README says more). A walkthrough means minutes of\n"
-        "app time at most: frames takes up to {} frames, wait up to {} seconds.\n"
+        "expect opened \"URL\", expect distances PATH \"D0 D1 ...\", screenshot NAME (the README says\n"
+        "more). A walkthrough means minutes of app time at most: frames takes up to {} frames, wait up\n"
+        "to {} seconds; a line holds at most {} bytes.\n"
         "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed).\n"
-        "Exit status: 0 passed, 1 an expectation failed, 2 the run could not start.",
-        WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds);
+        "Exit status: 0 passed, 1 an expectation failed or a screenshot could not be written, 2 the run\n"
+        "could not start.",
+        WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
 }
 
 // The scene's draw commands go to the backend; every run mode shares this start-up.
