@@ -71,7 +71,7 @@ bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& con
     try {
         Content::QuintaraSceneBuilder::Build(world, content);
     } catch (const std::exception& failure) {
-        Engine::Log::Error(std::string("Could not build the scene: ") + failure.what());
+        Engine::Log::Error(TerminalText::Escape(std::string("Could not build the scene: ") + failure.what()));
         return false;
     }
     return true;
@@ -84,11 +84,19 @@ void Seed(Engine::World& world, const RunOptions& options) {
 
 } // namespace
 
-std::filesystem::path QuintaraProgram::ContentDirectory(const std::filesystem::path& option) {
+// The option is checked by the command line itself; a folder named by the environment is
+// checked here, with the same words.
+std::optional<std::filesystem::path> QuintaraProgram::ContentDirectory(const std::filesystem::path& option) {
     if (!option.empty())
         return option;
     const std::string overridden = Environment("QUINTARA_CONTENT_DIR");
-    return overridden.empty() ? QUINTARA_DEFAULT_CONTENT_DIR : overridden;
+    if (overridden.empty())
+        return QUINTARA_DEFAULT_CONTENT_DIR;
+    std::error_code error;
+    if (std::filesystem::is_directory(overridden, error))
+        return overridden;
+    Engine::Log::Error(TerminalText::Escape("QUINTARA_CONTENT_DIR: Directory does not exist: " + overridden));
+    return std::nullopt;
 }
 
 bool QuintaraProgram::ReadSeed(const std::string& option, RunOptions& options) {
@@ -156,7 +164,12 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         exitStatus = CannotRun;
         return std::nullopt;
     }
-    options.contentDirectory = ContentDirectory(content);
+    const auto contentDirectory = ContentDirectory(content);
+    if (!contentDirectory) {
+        exitStatus = CannotRun;
+        return std::nullopt;
+    }
+    options.contentDirectory = *contentDirectory;
     return options;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -80,19 +81,38 @@ TEST(QuintaraProgram, SeedsThatAreNotWholeNumbersStopTheRun) {
 }
 
 TEST(QuintaraProgram, TheContentOptionBeatsTheEnvironmentWhichBeatsTheBuiltInFolder) {
-    const auto option = std::filesystem::path(testing::TempDir());
-    const std::string environment = "/from/the/environment";
+    const auto option = std::filesystem::path(testing::TempDir()) / "content-option";
+    const auto environment = std::filesystem::path(testing::TempDir()) / "content-environment";
+    std::filesystem::create_directories(option);
+    std::filesystem::create_directories(environment);
+    int status = 0;
     {
-        const ScopedVariable variable("QUINTARA_CONTENT_DIR", environment);
-        int status = 0;
-        EXPECT_EQ(Parse({"--content", option.string()}, status)->contentDirectory, option);
-        EXPECT_EQ(Parse({}, status)->contentDirectory, environment);
+        const ScopedVariable variable("QUINTARA_CONTENT_DIR", environment.string());
+        const auto chosen = Parse({"--content", option.string()}, status);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->contentDirectory, option);
+        const auto fromEnvironment = Parse({}, status);
+        ASSERT_TRUE(fromEnvironment);
+        EXPECT_EQ(fromEnvironment->contentDirectory, environment);
     }
     const ScopedVariable variable("QUINTARA_CONTENT_DIR", std::nullopt);
-    int status = 0;
-    const auto builtIn = Parse({}, status)->contentDirectory;
-    EXPECT_NE(builtIn, environment);
-    EXPECT_TRUE(std::filesystem::is_regular_file(builtIn / "texts.json")) << builtIn;
+    const auto builtIn = Parse({}, status);
+    ASSERT_TRUE(builtIn);
+    EXPECT_TRUE(std::filesystem::is_regular_file(builtIn->contentDirectory / "texts.json"))
+        << builtIn->contentDirectory;
+}
+
+// A folder named by the environment is checked as the option's is: a run on a folder that is not
+// there would fail later, on its first file.
+TEST(QuintaraProgram, AContentFolderFromTheEnvironmentMustExist) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "content-file";
+    std::ofstream(file) << "not a folder";
+    for (const std::string& folder : {std::string("/nonexistent/content"), file.string()}) {
+        const ScopedVariable variable("QUINTARA_CONTENT_DIR", folder);
+        int status = 0;
+        EXPECT_FALSE(Parse({}, status)) << folder;
+        EXPECT_EQ(status, 2) << folder;
+    }
 }
 
 } // namespace
