@@ -268,6 +268,26 @@ TEST(WalkthroughScript, RefusesAnOverlongLineWhereverItIs) {
     }
 }
 
+// Checked whole but read as it runs: a line made malformed after the check (past what the
+// reader holds at a time) stops the run there.
+TEST(WalkthroughScript, AFileChangedAfterItsCheckStopsAtTheChangedLine) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += "frames 0\n";
+    const auto file = WriteScript("walkthrough-changed.txt", lines);
+    WalkthroughScript script(file);
+    ASSERT_FALSE(script.Check());
+    ASSERT_TRUE(script.Next());
+    lines.replace(3999 * 9, 8, "jump 999");
+    std::ofstream(file, std::ios::binary) << lines;
+    int commands = 1;
+    while (script.Next())
+        ++commands;
+    EXPECT_EQ(commands, 3999);
+    ASSERT_TRUE(script.Error());
+    EXPECT_EQ(script.Error()->lineNumber, 4000);
+}
+
 TEST(WalkthroughScript, ReportsUnreadableFiles) {
     const std::filesystem::path unreadable[] = {"/nonexistent/script.txt", testing::TempDir()};
     for (const auto& file : unreadable) {
