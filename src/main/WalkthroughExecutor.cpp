@@ -49,6 +49,16 @@ std::string NoObject(const std::string& path) {
     return "no object at " + TerminalText::Excerpt(path);
 }
 
+// A person presses inside the screen only; a point past it (a script's slip, or fractions far
+// out) would drive the scene where no pointer can.
+std::string OffScreen(std::string_view what, Engine::Vector2 point) {
+    const auto width = static_cast<float>(Engine::Screen::width());
+    const auto height = static_cast<float>(Engine::Screen::height());
+    if (point.x >= 0.0f && point.x <= width && point.y >= 0.0f && point.y <= height)
+        return {};
+    return fmt::format("{} lies off the {}x{} screen, at {} {}", what, width, height, point.x, point.y);
+}
+
 bool IsSelfOrInside(const Engine::GameObject& candidate, const Engine::GameObject& object) {
     for (const Engine::Transform* at = &candidate.GetTransform(); at; at = at->Parent())
         if (&at->GetGameObject() == &object)
@@ -182,6 +192,8 @@ std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
     if (!rect)
         return ScenePathResolver::PathOf(object) + " has no rect to tap";
     const Engine::Vector2 centre = rect->WorldRect().Center();
+    if (std::string off = OffScreen("its centre", centre); !off.empty())
+        return off;
     if (std::string elsewhere = TakesPress(object, centre); !elsewhere.empty())
         return elsewhere;
     return Press(centre);
@@ -226,6 +238,8 @@ std::string WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
     const Engine::Vector2 start = from->WorldRect().Center();
     const Engine::Rect area = onto->WorldRect();
     const Engine::Vector2 end = area.Min() + Engine::Vector2::Scale(area.Size(), command.fraction);
+    if (std::string off = OffScreen("the start", start) + OffScreen("the end", end); !off.empty())
+        return off;
     std::string stopped = Pointer(PointerType::Down, start);
     for (int step = 1; step <= DragSteps && stopped.empty(); ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(DragSteps);

@@ -336,6 +336,27 @@ TEST_F(WalkthroughExecutorTest, DragEndsAtTheTargetFractionInSteps) {
                                 << fmt::format("{}", fmt::join(log.Messages(), "\n"));
 }
 
+// No pointer reaches past the screen: such taps and drags fail before anything is pressed.
+TEST_F(WalkthroughExecutorTest, TapsAndDragsOffTheScreenFailBeforePressing) {
+    AddButton("Far", *ScenePathResolver::Find(world, "Canvas"), {500, 100});
+    app.StepFrame();
+    const struct {
+        std::string line;
+        std::string found;
+    } cases[] = {
+        {"tap Canvas/Far", "its centre lies off the 200x400 screen, at 530 120"},
+        {"drag Canvas/Panel/Pin Canvas/Drop 5 0.5", "the end lies off the 200x400 screen, at 600 100"},
+        {"drag Canvas/Panel/Pin Canvas/Drop 0.5 -1e30", "the end lies off the 200x400 screen, at 150 -2e+32"},
+        {"drag Canvas/Far Canvas/Drop 0.5 0.5", "the start lies off the 200x400 screen, at 530 120"},
+    };
+    for (const auto& [line, found] : cases) {
+        const auto outcome = Run(line);
+        EXPECT_FALSE(outcome.passed) << line;
+        EXPECT_EQ(outcome.report, "line 1: " + line + ": " + found);
+    }
+    EXPECT_TRUE(log.Messages().empty()) << fmt::format("{}", fmt::join(log.Messages(), "\n"));
+}
+
 TEST_F(WalkthroughExecutorTest, ScreenshotsAreWrittenIntoTheFolder) {
     std::filesystem::remove_all(shots);
     EXPECT_TRUE(Run("screenshot first").passed);
