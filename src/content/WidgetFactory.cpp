@@ -120,6 +120,14 @@ Engine::Text& WidgetFactory::Title(Engine::GameObject& page, std::string text) {
     return label;
 }
 
+Engine::Text& WidgetFactory::Lead(Engine::GameObject& page, std::string text, float height) {
+    const Theme::Layout& layout = m_Theme.layout;
+    Engine::Text& lead = Paragraph(page.GetTransform(), "Lead", std::move(text), TextRole::Lead);
+    SetOffsets(lead.GetRectTransform(), {0, 1}, {1, 1}, {layout.margin, -(layout.headerHeight + height)},
+               {-layout.margin, -layout.headerHeight});
+    return lead;
+}
+
 Engine::Text& WidgetFactory::Paragraph(Engine::Transform& parent, std::string name, std::string text,
                                        TextRole role) {
     Engine::GameObject& object = UiObject(std::move(name), parent);
@@ -172,6 +180,17 @@ Engine::GameObject& WidgetFactory::Section(Engine::Transform& parent, std::strin
         Paragraph(block.GetTransform(), "Heading", section.heading, TextRole::Heading);
     Paragraph(block.GetTransform(), "Body", section.body, TextRole::Body);
     return block;
+}
+
+Engine::Image& WidgetFactory::Surface(Engine::Transform& parent, std::string name) {
+    Engine::GameObject& object = Container(std::move(name), parent);
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetColor(m_Theme.palette.surface);
+    if (m_Art.card) {
+        image.SetSprite(m_Art.card);
+        image.SetType(Engine::Image::Type::Sliced);
+    }
+    return image;
 }
 
 Engine::GameObject& WidgetFactory::Illustration(Engine::Transform& parent, std::string name) {
