@@ -53,8 +53,6 @@ constexpr float MaxTextSize = 300.0f;
 // whole slides, or slopes steeper than these, are no animation anyone authored.
 constexpr float MaxCurveValue = 10.0f;
 constexpr float MaxCurveTangent = 1000.0f;
-// A growth longer than this would keep the person waiting for their own results.
-constexpr float MaxChartSeconds = 5.0f;
 
 std::string Shown(float bound) {
     return std::to_string(static_cast<long>(bound));
@@ -140,12 +138,28 @@ ScreenAnimation::Phase ReadPhase(const JsonFile& file, const nlohmann::json& ani
     return result;
 }
 
+// A pause or a length of time: 0 lands or moves on at once; an assembly of minutes would look hung.
+float Seconds(const JsonFile& file, const nlohmann::json& object, std::string_view key,
+              std::string_view where) {
+    constexpr float MaxSeconds = 10.0f;
+    const float value = file.Number(object, key, where);
+    if (!(value >= 0.0f && value <= MaxSeconds))
+        file.Fail(JsonFile::Join(where, key), "must lie between 0 and 10 seconds");
+    return value;
+}
+
+AssemblyTiming ReadAssembly(const JsonFile& file, const nlohmann::json& assembly) {
+    return {Seconds(file, assembly, "tweenDuration", "assembly"),
+            Seconds(file, assembly, "delayBetweenTweens", "assembly"),
+            Seconds(file, assembly, "timeToChangeScreen", "assembly"),
+            // Over the fraction of a flight, so on a time line of length 1.
+            ReadCurve(file, assembly, "tweenCurve", "assembly", 1.0f)};
+}
+
 // The chart's growth: its curve is read over the elapsed fraction itself, never stretched.
 ChartGrowth ReadChart(const JsonFile& file, const nlohmann::json& chart) {
     ChartGrowth result;
-    result.duration = file.Number(chart, "duration", "chart");
-    if (!(result.duration >= 0.0f && result.duration <= MaxChartSeconds))
-        file.Fail("chart.duration", "must lie between 0 and " + Shown(MaxChartSeconds) + " seconds");
+    result.duration = Seconds(file, chart, "duration", "chart");
     result.curve = ReadCurve(file, chart, "curve", "chart", 1.0f);
     return result;
 }
@@ -193,6 +207,7 @@ ContentSettings ContentSettings::FromJson(const JsonFile& file) {
     settings.m_Theme = ReadTheme(file, file.Object(file.Root(), "theme", ""));
     const nlohmann::json& animation = file.Object(file.Root(), "animation", "");
     settings.m_Animation = {ReadPhase(file, animation, "in"), ReadPhase(file, animation, "out")};
+    settings.m_Assembly = ReadAssembly(file, file.Object(file.Root(), "assembly", ""));
     settings.m_Chart = ReadChart(file, file.Object(file.Root(), "chart", ""));
     settings.m_CategoryColors = ReadCategoryColors(file, file.Object(file.Root(), "categories", ""));
     return settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/AssemblyTiming.h"
 #include "content/ChartGrowth.h"
 #include "content/LinkAddresses.h"
 #include "content/ScreenAnimation.h"
@@ -14,8 +15,9 @@ namespace Corvane::Quintara::Content {
 
 class JsonFile;
 
-// The authored settings file: link defaults, the theme, the page animation, the growth of the
-// results' chart and the colour of each stressor category on the circles page.
+// The authored settings file: link defaults, the theme, the page animation, the pentagon
+// assembly's timing, the growth of the results' chart and the colour of each stressor category
+// on the circles page.
 class ContentSettings {
 public:
     static ContentSettings Load(const std::filesystem::path& file);
@@ -27,6 +29,7 @@ public:
     const LinkAddresses& Links() const { return m_Links; }
     const Theme& GetTheme() const { return m_Theme; }
     const ScreenAnimation& Animation() const { return m_Animation; }
+    const AssemblyTiming& Assembly() const { return m_Assembly; }
     const ChartGrowth& Chart() const { return m_Chart; }
     // The colour of a category by its name ("INTERNO"); every category of the catalogue has one.
     const Engine::Color& CategoryColor(std::string_view category) const;
@@ -35,6 +38,7 @@ private:
     LinkAddresses m_Links;
     Theme m_Theme;
     ScreenAnimation m_Animation;
+    AssemblyTiming m_Assembly;
     ChartGrowth m_Chart;
     std::map<std::string, Engine::Color, std::less<>> m_CategoryColors;
 };

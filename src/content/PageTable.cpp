@@ -4,10 +4,12 @@
 #include "app/screen/MenuScreenAds.h"
 #include "app/screen/intro/MenuScreenIntro.h"
 #include "app/screen/results/MenuScreenResultsCirculos.h"
+#include "content/PentagonPage.h"
 #include "content/PlaceholderPage.h"
 #include "content/ReadingPage.h"
 #include "content/ResultsCirculosPage.h"
 #include "content/ResultsListPage.h"
+#include "content/SelectPage.h"
 
 #include <algorithm>
 
@@ -45,6 +47,30 @@ const std::vector<ObjectRow> PlaceholderObjects{
     {"Body", "the area between the lead and the buttons, where the page's own widgets go"},
 };
 
+const std::vector<ObjectRow> SelectObjects{
+    {"Lead", "the one line of instructions under the title"},
+    {"Preview", "the pentagon preview"},
+    {"Preview/Board", "its picture"},
+    {"Preview/CornerN", "corner N (0 at the top, then clockwise): the N+1-th chosen keyword in capitals, "
+                        "on `Label`; empty while fewer are chosen"},
+    {"Counter", "how many are chosen, on the locked badge (Image) until five, then on the unlocked one; "
+                "the number is `Value`"},
+    {"List", "the scroll view of the stressors offered in this assessment (ScrollRect)"},
+    {"List/Viewport", "the clipping viewport (RectMask2D)"},
+    {"List/Viewport/Content", "the scrolled column"},
+    {"List/Viewport/Content/EntryNN",
+     "entry NN (00 to 11): a Toggle and its SelectStressor; `Label` shows the full name, `Check` the tick "
+     "while it is on"},
+};
+
+const std::vector<ObjectRow> PentagonObjects{
+    {"Lead", "the lead line under the title"},
+    {"Corners/Board", "the pentagon picture"},
+    {"Corners/CornerN", "corner N (0 at the top, then clockwise), hidden until item N lands on it; "
+                        "the keyword is on `Label`"},
+    {"Items/ItemN", "the N+1-th chosen keyword in capitals (on `Label`), which flies to corner N"},
+};
+
 std::vector<PageRow> MakeRows() {
     return {
         {"Intro",
@@ -57,15 +83,14 @@ std::vector<PageRow> MakeRows() {
          &ReadingPage::HowToPlay,
          {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},
          ReadingObjects(false)},
+        // The page locks its next button until five are chosen.
         {"Select",
-         &PlaceholderPage::Build,
+         &SelectPage::Build,
          {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},
-         PlaceholderObjects},
-        // The assembly moves on by itself once its animation is in; until then this is the way on.
-        {"Pentagon",
-         &PlaceholderPage::Build,
-         {{"Next", "Next", 0, Primary, {NextScreen}}},
-         PlaceholderObjects},
+         SelectObjects,
+         &SelectPage::Finish},
+        // The assembly moves on by itself.
+        {"Pentagon", &PentagonPage::Build, {}, PentagonObjects},
         // Back from the stress pyramid passes over the assembly, which would move on by itself.
         {"Stress",
          &PlaceholderPage::Build,

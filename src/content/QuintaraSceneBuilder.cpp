@@ -75,8 +75,7 @@ std::vector<Handle<MenuScreen>> BuildPages(PageContext& context, Engine::Transfo
     return pages;
 }
 
-WidgetFactory::Art LoadArt(const std::filesystem::path& directory) {
-    const ArtLibrary art(directory);
+WidgetFactory::Art LoadArt(const ArtLibrary& art) {
     // The button's rounded corners (radius 48 of 160 px) stay whole inside a 56 px border; the
     // card's shadow needs a little more.
     return {art.Sprite("background"), art.Sprite("button", {56, 56, 56, 56}),
@@ -101,12 +100,13 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
 
     Engine::Scene& scene = world.ActiveScene();
     scene.BeginBuilding();
-    WidgetFactory ui(scene, settings.GetTheme(), settings.Animation(), LoadArt(contentDirectory / "art"));
+    const ArtLibrary art(contentDirectory / "art");
+    WidgetFactory ui(scene, settings.GetTheme(), settings.Animation(), LoadArt(art));
     Engine::GameObject& canvas = ui.Canvas("Canvas");
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
-    PageContext context{ui, texts, settings, catalogue, controller};
+    PageContext context{ui, art, texts, settings, catalogue, controller};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());

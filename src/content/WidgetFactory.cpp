@@ -116,6 +116,14 @@ Engine::Text& WidgetFactory::Title(Engine::GameObject& page, std::string text) {
     return label;
 }
 
+Engine::Text& WidgetFactory::Lead(Engine::GameObject& page, std::string text, float height) {
+    const Theme::Layout& layout = m_Theme.layout;
+    Engine::Text& lead = Paragraph(page.GetTransform(), "Lead", std::move(text), TextRole::Lead);
+    SetOffsets(lead.GetRectTransform(), {0, 1}, {1, 1}, {layout.margin, -(layout.headerHeight + height)},
+               {-layout.margin, -layout.headerHeight});
+    return lead;
+}
+
 Engine::Text& WidgetFactory::Paragraph(Engine::Transform& parent, std::string name, std::string text,
                                        TextRole role) {
     Engine::GameObject& object = UiObject(std::move(name), parent);

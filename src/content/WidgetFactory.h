@@ -39,6 +39,7 @@ public:
     WidgetFactory(Engine::Scene& scene, Theme theme, ScreenAnimation animation, Art art);
 
     const Theme& GetTheme() const { return m_Theme; }
+    const Art& GetArt() const { return m_Art; }
 
     // The screen canvas: scaled from the reference size, with a raycaster for taps.
     Engine::GameObject& Canvas(std::string name);
@@ -48,6 +49,8 @@ public:
     Engine::GameObject& Page(std::string name, Engine::Transform& parent);
     // The page's title, centred in the header band.
     Engine::Text& Title(Engine::GameObject& page, std::string text);
+    // The lead line centred under the title, in a band `height` high.
+    Engine::Text& Lead(Engine::GameObject& page, std::string text, float height);
     // A wrapped text in one of the roles; as a child of a layout group it takes its text's height.
     Engine::Text& Paragraph(Engine::Transform& parent, std::string name, std::string text, TextRole role);
     // A heading (when authored) over its body, as one block of a scrolled column.
