@@ -54,8 +54,9 @@ std::string HelpFooter() {
         "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY,\n"
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
-        "expect opened \"URL\", screenshot NAME (the README says more). A walkthrough means minutes of\n"
-        "app time at most: frames takes up to {} frames, wait up to {} seconds.\n"
+        "expect opened \"URL\", expect picture PATH \"ART\", screenshot NAME (the README says more).\n"
+        "A walkthrough means minutes of app time at most: frames takes up to {} frames, wait up to {}\n"
+        "seconds.\n"
         "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed).\n"
         "Exit status: 0 passed, 1 an expectation failed, 2 the run could not start.",
         WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds);

@@ -23,6 +23,7 @@ struct WalkthroughCommand {
         ExpectLog,
         ExpectLogMatch,
         ExpectOpened,
+        ExpectPicture,
         Screenshot,
     };
 

@@ -25,7 +25,7 @@ struct Syntax {
     std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 15> Commands{{
+constexpr std::array<Syntax, 16> Commands{{
     {"frames", Kind::Frames, "I"},
     {"wait", Kind::Wait, "N"},
     {"tap", Kind::Tap, "P"},
@@ -40,6 +40,7 @@ constexpr std::array<Syntax, 15> Commands{{
     {"expect log", Kind::ExpectLog, "Q"},
     {"expect log-match", Kind::ExpectLogMatch, "Q"},
     {"expect opened", Kind::ExpectOpened, "Q"},
+    {"expect picture", Kind::ExpectPicture, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
 }};
 

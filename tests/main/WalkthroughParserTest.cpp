@@ -55,6 +55,9 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     logMatch.text = "MORE Stressor * - ?7.3%";
     auto opened = Command(Kind::ExpectOpened);
     opened.text = "https://example.com/blog";
+    auto picture = Command(Kind::ExpectPicture);
+    picture.path = "Canvas/**/Counter";
+    picture.text = "counter-unlocked";
     auto shot = Command(Kind::Screenshot);
     shot.text = "01-intro";
     const std::vector<Case> cases = {
@@ -72,6 +75,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"expect log \"MORE Stressor Trabalho - 57.3%\"", log},
         {"expect log-match \"MORE Stressor * - ?7.3%\"", logMatch},
         {"expect opened \"https://example.com/blog\"", opened},
+        {"expect picture Canvas/**/Counter \"counter-unlocked\"", picture},
         {"screenshot 01-intro", shot},
     };
     for (auto [line, expected] : cases) {
@@ -173,11 +177,13 @@ TEST(WalkthroughParser, BoundsFramesAndWaitsToWhatAWalkthroughCanMean) {
 }
 
 TEST(WalkthroughParser, SkipsAByteOrderMarkOnTheFirstLineOnly) {
-    const auto script = WalkthroughParser::Parse("\xEF\xBB\xBF" "frames 2\nwait 0");
+    const auto script = WalkthroughParser::Parse("\xEF\xBB\xBF"
+                                                 "frames 2\nwait 0");
     ASSERT_FALSE(script.error) << script.error->message;
     EXPECT_EQ(script.commands.at(0).count, 2);
     EXPECT_EQ(script.commands.at(0).source, "frames 2");
-    const auto second = WalkthroughParser::Parse("frames 2\n\xEF\xBB\xBF" "wait 0");
+    const auto second = WalkthroughParser::Parse("frames 2\n\xEF\xBB\xBF"
+                                                 "wait 0");
     ASSERT_TRUE(second.error);
     EXPECT_EQ(second.error->lineNumber, 2);
 }
