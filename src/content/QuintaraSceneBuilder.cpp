@@ -31,9 +31,12 @@ using Screen::MenuScreen;
 // Every page and label the table needs, checked before anything is built, so that incomplete
 // texts stop the start with the missing field instead of leaving a half-built scene.
 void RequireTexts(const PageTexts& texts) {
-    for (const PageRow& row : PageTable::Rows())
+    for (const PageRow& row : PageTable::Rows()) {
         for (const ControlRow& control : row.controls)
             texts.ControlLabel(row.name, control.labelKey);
+        for (const std::string_view label : row.labels)
+            texts.Label(row.name, label);
+    }
 }
 
 // The page's footer buttons, placed by row and wired to their operations.

@@ -178,6 +178,17 @@ Engine::GameObject& WidgetFactory::Section(Engine::Transform& parent, std::strin
     return block;
 }
 
+Engine::Image& WidgetFactory::Surface(Engine::Transform& parent, std::string name) {
+    Engine::GameObject& object = Container(std::move(name), parent);
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetColor(m_Theme.palette.surface);
+    if (m_Art.card) {
+        image.SetSprite(m_Art.card);
+        image.SetType(Engine::Image::Type::Sliced);
+    }
+    return image;
+}
+
 Engine::GameObject& WidgetFactory::Illustration(Engine::Transform& parent, std::string name) {
     Engine::GameObject& object = UiObject(std::move(name), parent);
     auto& image = object.AddComponent<Engine::Image>();

@@ -12,6 +12,7 @@ namespace Engine {
 class Animator;
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Scene;
 class Sprite;
@@ -55,6 +56,9 @@ public:
     // A heading (when authored) over its body, as one block of a scrolled column.
     Engine::GameObject& Section(Engine::Transform& parent, std::string name,
                                 const PageText::Section& section);
+    // A rounded white card over the whole of its rect (no layout of its own; the caller places it
+    // or gives it a column), for blocks that stand out from the page: comments, tips, popups.
+    Engine::Image& Surface(Engine::Transform& parent, std::string name);
     // The brand picture, centred in a column.
     Engine::GameObject& Illustration(Engine::Transform& parent, std::string name);
     // A vertical scroll view between the header and the footer's `footerRows` rows of buttons;

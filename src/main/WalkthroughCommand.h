@@ -24,6 +24,7 @@ struct WalkthroughCommand {
         ExpectLogMatch,
         ExpectOpened,
         ExpectPicture,
+        ExpectDistances,
         Screenshot,
     };
 
@@ -33,7 +34,7 @@ struct WalkthroughCommand {
     std::string path;
     std::string target;       // drag: the object whose rect the fractions refer to
     Engine::Vector2 fraction; // drag, tap-at: 0 0 bottom-left, 1 1 top-right of the target or screen
-    std::string text;         // expected text, log line, pattern or address; screenshot name
+    std::string text;         // expected text, log line, pattern, address or distances; screenshot name
     int count = 0;            // frames; screen index
     double seconds = 0.0;
 

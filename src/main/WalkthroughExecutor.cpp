@@ -4,6 +4,7 @@
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
 #include "platform/core/CaptureLogSink.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/RectTransform.h"
@@ -14,9 +15,12 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/UIPolygon.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
+#include <sstream>
 
 namespace Corvane::Quintara::Runner {
 
@@ -107,6 +111,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return ExpectOpened(command);
     case Kind::ExpectPicture:
         return ExpectPicture(command);
+    case Kind::ExpectDistances:
+        return ExpectDistances(command);
     case Kind::Screenshot:
         return Screenshot(command);
     }
@@ -273,6 +279,24 @@ std::string WalkthroughExecutor::ExpectOpened(const WalkthroughCommand& command)
     if (!latest)
         return "found no address opened";
     return *latest == command.text ? std::string{} : "found " + Quoted(*latest);
+}
+
+// The polygon's first distances, one per expected value, each in the shared float text form.
+std::string WalkthroughExecutor::ExpectDistances(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const auto* polygon = object->GetComponent<UI::UIPolygon>();
+    if (!polygon)
+        return "found no UIPolygon on " + command.path;
+    std::istringstream words(command.text);
+    const std::vector<std::string> expected{std::istream_iterator<std::string>(words), {}};
+    const std::vector<float> none;
+    const std::vector<float>& distances = polygon->VerticesDistances() ? *polygon->VerticesDistances() : none;
+    std::vector<std::string> found;
+    for (std::size_t k = 0; k < expected.size() && k < distances.size(); ++k)
+        found.push_back(Engine::FormatGeneral(distances[k]));
+    return found == expected ? std::string{} : "found " + Quoted(fmt::format("{}", fmt::join(found, " ")));
 }
 
 std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {

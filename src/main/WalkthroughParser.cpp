@@ -25,7 +25,7 @@ struct Syntax {
     std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 16> Commands{{
+constexpr std::array<Syntax, 17> Commands{{
     {"frames", Kind::Frames, "I"},
     {"wait", Kind::Wait, "N"},
     {"tap", Kind::Tap, "P"},
@@ -41,6 +41,7 @@ constexpr std::array<Syntax, 16> Commands{{
     {"expect log-match", Kind::ExpectLogMatch, "Q"},
     {"expect opened", Kind::ExpectOpened, "Q"},
     {"expect picture", Kind::ExpectPicture, "PQ"},
+    {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
 }};
 
@@ -174,6 +175,10 @@ std::string CheckRange(const WalkthroughCommand& command) {
         if (command.fraction.x < 0.0f || command.fraction.x > 1.0f || command.fraction.y < 0.0f ||
             command.fraction.y > 1.0f)
             return "tap-at takes fractions of the screen from 0 to 1";
+        return {};
+    case Kind::ExpectDistances:
+        if (command.text.find_first_not_of(' ') == std::string::npos)
+            return "expected the distances as numbers between the quotes, found none";
         return {};
     default:
         return {};

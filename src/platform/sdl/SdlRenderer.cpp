@@ -79,6 +79,8 @@ void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
         splitter.Append(m_Vertices[indices[i]], m_Vertices[indices[i + 1]], m_Vertices[indices[i + 2]],
                         m_Triangles);
     SDL_Texture* texture = command.texture ? Upload(command.texture) : nullptr;
+    if (command.texture && !texture)
+        return; // drawn without its texture it would be a plain box where a picture should be
     SDL_RenderGeometry(&m_Renderer, texture, m_Triangles.data(), static_cast<int>(m_Triangles.size()),
                        nullptr, 0);
 }
@@ -86,24 +88,31 @@ void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
 SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture) {
     CachedTexture& cached = m_Textures[texture->Id()];
     cached.lastFrame = m_Frame;
-    if (cached.texture && cached.version == texture->Version() && cached.source.lock() == texture)
+    const bool sameSource = cached.source.lock() == texture;
+    // A version that could not be uploaded stays without a texture (and is reported once).
+    if (sameSource && cached.version == texture->Version())
         return cached.texture.get();
-    if (texture->Width() <= 0 || texture->Height() <= 0)
+    cached.source = texture;
+    cached.version = texture->Version();
+    // A picture that failed to decode has no pixels: it is not drawn at all.
+    const std::vector<Color32>& pixels = texture->Pixels();
+    if (pixels.empty()) {
+        cached.texture.reset();
         return nullptr;
-    if (!cached.texture || cached.source.lock() != texture) {
+    }
+    if (!cached.texture || !sameSource) {
         cached.texture.reset(SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                texture->Width(), texture->Height()));
         if (!cached.texture) {
-            Log::Error(std::string("Could not create a texture: ") + SDL_GetError());
+            Log::ErrorFormat("Could not create a {} x {} texture: {}", texture->Width(), texture->Height(),
+                             SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
     }
     // Rows go up as they are (bottom row first), so texture coordinate v = 0 samples the bottom.
-    SDL_UpdateTexture(cached.texture.get(), nullptr, texture->Pixels().data(),
+    SDL_UpdateTexture(cached.texture.get(), nullptr, pixels.data(),
                       texture->Width() * static_cast<int>(sizeof(Color32)));
-    cached.source = texture;
-    cached.version = texture->Version();
     ++m_Uploads;
     return cached.texture.get();
 }

@@ -119,6 +119,20 @@ TEST_F(SdlRendererTest, UploadsOncePerVersionAndDropsUnusedTextures) {
     EXPECT_EQ(renderer.CachedTextureCount(), 0u);
 }
 
+// A picture whose bytes failed to decode has a size but no pixels: it is neither uploaded nor
+// drawn as a plain box of its vertex colour, in this frame or the next.
+TEST_F(SdlRendererTest, APictureThatFailedToDecodeIsNotDrawn) {
+    const auto broken =
+        std::make_shared<Texture2D>(4, 4, Texture2D::PixelDecoder([] { return std::vector<Color32>{}; }));
+    const Quad quad(0, 0, Width, Height, {255, 255, 255, 255});
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.Draw(std::vector{quad.Command(broken)});
+        EXPECT_EQ(At(20, 15), (Color32{0, 0, 0, 255})) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer.UploadCount(), 0u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(SdlRendererTest, BrokenMeshesAreSkipped) {
     Quad broken(0, 0, Width, Height, {255, 0, 0, 255});
     broken.indices = {0, 1, 7};
