@@ -29,7 +29,8 @@ using Screen::SelectStressor;
 // Reference units, measured down from the top of the page.
 constexpr float LeadHeight = 100.0f;
 constexpr float PreviewRadius = 250.0f;
-constexpr PentagonFigure::ChipLook PreviewChip{{270.0f, 76.0f}, {}, {}, 32};
+// Wide enough for the longest keyword, "SEDENTARISMO", with room at both ends.
+constexpr PentagonFigure::ChipLook PreviewChip{{270.0f, 76.0f}, {}, {}, 29};
 constexpr float CounterSize = 196.0f;
 constexpr float EntryHeight = 120.0f;
 constexpr float EntryGap = 14.0f;
