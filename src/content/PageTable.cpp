@@ -75,14 +75,14 @@ const std::vector<ObjectRow> SelectObjects{
     {"Preview/Board", "its picture"},
     {"Preview/CornerN", "corner N (0 at the top, then clockwise): the N+1-th chosen keyword in capitals, "
                         "on `Label`; empty while fewer are chosen"},
-    {"Counter", "how many are chosen, on the locked badge (Image) until five, then on the unlocked one; "
-                "the number is `Value`"},
+    {"Counter", "how many are chosen, on the badge `counter-locked` (Image) until five, then on "
+                "`counter-unlocked`; the number is `Value`"},
     {"List", "the scroll view of the stressors offered in this assessment (ScrollRect)"},
     {"List/Viewport", "the clipping viewport (RectMask2D)"},
     {"List/Viewport/Content", "the scrolled column"},
     {"List/Viewport/Content/EntryNN",
-     "entry NN (00 to 11): a Toggle and its SelectStressor; `Label` shows the full name, `Check` the tick "
-     "while it is on"},
+     "entry NN (00 to 11), also reached as `List/**/EntryNN`: a Toggle and its SelectStressor; `Label` "
+     "shows the full name, `Check` the tick while it is on"},
 };
 
 const std::vector<ObjectRow> PentagonObjects{
