@@ -50,6 +50,8 @@ TEST_F(SdlTextRasterizerTest, MeasureAgreesWithRasterize) {
         Request("PALAVRAMUITOLONGAQUENAOCABE", 20, 80),
         Request("Negrito com acentuação", 28, 200, TextAlignment::Left, true),
         Request("espaços   entre   palavras  ", 20, 90),
+        Request("linha final vazia\n", 20),
+        Request("linha final vazia\n", 20, 100, TextAlignment::Center),
     };
     for (const auto& request : cases) {
         const auto texture = fonts.Rasterize(request);
@@ -60,6 +62,49 @@ TEST_F(SdlTextRasterizerTest, MeasureAgreesWithRasterize) {
         EXPECT_EQ(measured.y, static_cast<float>(texture->Height()))
             << request.text << " wrap " << request.wrapWidth;
     }
+}
+
+// A long text is wrapped and drawn whole, each line once; past the largest texture a renderer
+// takes, lines are left out with a log line rather than asking for gigabytes.
+TEST_F(SdlTextRasterizerTest, LongTextsAreDrawnWholeUpToTheTextureLimit) {
+    std::string words;
+    while (words.size() < 16000)
+        words += "como sono e descanso ";
+    std::string breaks;
+    for (int line = 0; line < 4000; ++line)
+        breaks += "linha\n";
+    const auto whole = Request(words, 20, 400);
+    const auto texture = fonts.Rasterize(whole);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(fonts.Measure(whole), (Engine::Vector2{400.0f, static_cast<float>(texture->Height())}));
+    EXPECT_GT(texture->Height(), 16000 / 40 * 20); // some 40 characters a line, no line lost
+    EXPECT_LT(InkedRows(*texture).front(), 20);    // the last line is there, at the bottom
+    EXPECT_TRUE(log.Lines().empty());
+
+    for (const int wrapWidth : {0, 400}) {
+        log.Clear();
+        const auto cut = fonts.Rasterize(Request(breaks, 20, wrapWidth));
+        ASSERT_TRUE(cut);
+        EXPECT_LE(cut->Height(), Engine::SdlTextRasterizer::MaxSide);
+        EXPECT_GT(cut->Height(), Engine::SdlTextRasterizer::MaxSide - 40);
+        EXPECT_EQ(fonts.Measure(Request(breaks, 20, wrapWidth)),
+                  (Engine::Vector2{static_cast<float>(cut->Width()), static_cast<float>(cut->Height())}));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].message.find("cut"), std::string::npos) << log.Lines()[0].message;
+    }
+
+    const auto wide = fonts.Rasterize(Request(std::string(4000, 'M'), 20));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->Width(), Engine::SdlTextRasterizer::MaxSide);
+}
+
+// Light hinting keeps each glyph's fractional advance: a run of narrow letters is not a whole
+// multiple of one, as it is when every advance is rounded to a pixel.
+TEST_F(SdlTextRasterizerTest, AdvancesKeepTheirFractions) {
+    const float one = fonts.Measure(Request("ii", 17)).x - fonts.Measure(Request("i", 17)).x;
+    const float twenty =
+        fonts.Measure(Request(std::string(21, 'i'), 17)).x - fonts.Measure(Request("i", 17)).x;
+    EXPECT_NE(twenty, one * 20) << "one advance " << one << ", twenty " << twenty;
 }
 
 TEST_F(SdlTextRasterizerTest, PixelsAreWhiteWithCoverageInAlpha) {
@@ -113,6 +158,7 @@ TEST_F(SdlTextRasterizerTest, NothingToDrawGivesNone) {
     EXPECT_EQ(fonts.Rasterize(Request("")), nullptr);
     EXPECT_EQ(fonts.Measure(Request("")), Engine::Vector2{});
     EXPECT_EQ(fonts.Rasterize(Request("x", 0)), nullptr);
+    EXPECT_EQ(fonts.Rasterize(Request("x", Engine::SdlTextRasterizer::MaxPixelSize + 1)), nullptr);
     EXPECT_TRUE(log.Lines().empty());
 
     Engine::SdlTextRasterizer missing({"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});
