@@ -103,6 +103,41 @@ TTF_Font* SdlTextRasterizer::Font(bool bold, int pixelSize) {
     return m_Fonts.emplace(std::pair{bold, pixelSize}, std::move(font)).first->second.get();
 }
 
+std::optional<std::string> SdlTextRasterizer::UseFont(std::string_view family) {
+    const auto files = FontFiles::Find(family, m_FontFolder);
+    if (!files)
+        return FontFiles::IsFamilyName(family)
+                   ? "no font family \"" + std::string(family) + "\" is installed (" +
+                         FontFiles::FileName(family, "Regular") + " and " +
+                         FontFiles::FileName(family, "Bold") + " under " + m_FontFolder.string() + ")"
+                   : "must be a font family name: letters, digits and spaces, at most " +
+                         std::to_string(FontFiles::MaxNameLength);
+    m_Measured.clear();
+    m_Fonts.clear();
+    m_FontBytes.clear();
+    m_Files = *files;
+    for (const bool bold : {false, true})
+        if (auto problem = Check(bold))
+            return problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> SdlTextRasterizer::Check(bool bold) {
+    if (!m_Session.Ready())
+        return "the font library could not start";
+    const auto& file = bold ? m_Files.bold : m_Files.regular;
+    MappedFile mapped(file);
+    if (mapped.Empty() || mapped.Bytes().size() > static_cast<std::size_t>(INT32_MAX))
+        return "cannot read the font " + file.string();
+    const auto bytes = mapped.Bytes();
+    const TtfFontPtr font(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 16));
+    if (!font)
+        return "the font " + file.string() + " is broken: " + TTF_GetError();
+    m_FontBytes.emplace(bold, std::move(mapped));
+    return std::nullopt;
+}
+
 std::span<const std::uint8_t> SdlTextRasterizer::FontBytes(bool bold) {
     if (const auto mapped = m_FontBytes.find(bold); mapped != m_FontBytes.end())
         return mapped->second.Bytes();

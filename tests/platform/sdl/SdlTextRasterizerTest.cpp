@@ -4,7 +4,11 @@
 #include "support/TestWorld.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +169,47 @@ TEST_F(SdlTextRasterizerTest, NothingToDrawGivesNone) {
     EXPECT_EQ(missing.Rasterize(Request("texto")), nullptr);
     EXPECT_EQ(missing.Measure(Request("texto")), Engine::Vector2{});
     EXPECT_FALSE(log.Lines().empty());
+}
+
+// The family comes from content; a family that is not there, or whose files are no fonts, is a
+// reason naming the file, never text drawn invisible.
+TEST_F(SdlTextRasterizerTest, TheFontFamilyIsFoundOpenedAndItsProblemsNamed) {
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / ("quintara-fonts-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const Engine::FontFiles installed;
+    // A family whose regular weight is the installed bold: text in it is as wide as bold text.
+    std::filesystem::copy_file(installed.bold, folder / "Larga-Regular.ttf");
+    std::filesystem::copy_file(installed.bold, folder / "Larga-Bold.ttf");
+    std::filesystem::copy_file(installed.regular, folder / "Quebrada-Regular.ttf");
+    std::ofstream(folder / "Quebrada-Bold.ttf") << "no font at all";
+    std::filesystem::copy_file(installed.regular, folder / "Vazia-Bold.ttf");
+    std::ofstream(folder / "Vazia-Regular.ttf") << "";
+
+    Engine::SdlTextRasterizer chosen({}, folder);
+    EXPECT_EQ(chosen.UseFont("Larga"), std::nullopt);
+    EXPECT_EQ(chosen.Measure(Request("Estresse", 24)),
+              fonts.Measure(Request("Estresse", 24, 0, TextAlignment::Left, true)));
+
+    const struct {
+        const char* family;
+        std::string problem;
+    } refused[] = {
+        {"Ausente",
+         "no font family \"Ausente\" is installed (Ausente-Regular.ttf and Ausente-Bold.ttf under " +
+             folder.string() + ")"},
+        {"Quebrada", "the font " + (folder / "Quebrada-Bold.ttf").string() + " is broken"},
+        {"Vazia", "cannot read the font " + (folder / "Vazia-Regular.ttf").string()},
+        {"../Larga", "must be a font family name"},
+    };
+    for (const auto& [family, problem] : refused) {
+        Engine::SdlTextRasterizer rasterizer({}, folder);
+        const auto reason = rasterizer.UseFont(family);
+        ASSERT_TRUE(reason) << family;
+        EXPECT_EQ(reason->substr(0, problem.size()), problem);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SdlTextRasterizerTest, InvalidUtf8IsDrawnWithReplacements) {
