@@ -123,6 +123,24 @@ ScreenAnimation::Phase ReadPhase(const JsonFile& file, const nlohmann::json& ani
     return result;
 }
 
+// A pause or a length of time: 0 lands or moves on at once; an assembly of minutes would look hung.
+float Seconds(const JsonFile& file, const nlohmann::json& object, std::string_view key,
+              std::string_view where) {
+    constexpr float MaxSeconds = 10.0f;
+    const float value = file.Number(object, key, where);
+    if (!(value >= 0.0f && value <= MaxSeconds))
+        file.Fail(JsonFile::Join(where, key), "must lie between 0 and 10 seconds");
+    return value;
+}
+
+AssemblyTiming ReadAssembly(const JsonFile& file, const nlohmann::json& assembly) {
+    return {Seconds(file, assembly, "tweenDuration", "assembly"),
+            Seconds(file, assembly, "delayBetweenTweens", "assembly"),
+            Seconds(file, assembly, "timeToChangeScreen", "assembly"),
+            // Over the fraction of a flight, so on a time line of length 1.
+            ReadCurve(file, assembly, "tweenCurve", "assembly", 1.0f)};
+}
+
 std::optional<std::uint8_t> HexByte(std::string_view digits) {
     std::uint8_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
@@ -159,6 +177,7 @@ ContentSettings ContentSettings::FromJson(const JsonFile& file) {
     settings.m_Theme = ReadTheme(file, file.Object(file.Root(), "theme", ""));
     const nlohmann::json& animation = file.Object(file.Root(), "animation", "");
     settings.m_Animation = {ReadPhase(file, animation, "in"), ReadPhase(file, animation, "out")};
+    settings.m_Assembly = ReadAssembly(file, file.Object(file.Root(), "assembly", ""));
     return settings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/AssemblyTiming.h"
 #include "content/LinkAddresses.h"
 #include "content/ScreenAnimation.h"
 #include "content/Theme.h"
@@ -11,7 +12,8 @@ namespace Corvane::Quintara::Content {
 
 class JsonFile;
 
-// The authored settings file: link defaults, the theme and the page animation.
+// The authored settings file: link defaults, the theme, the page animation and the pentagon
+// assembly's timing.
 class ContentSettings {
 public:
     static ContentSettings Load(const std::filesystem::path& file);
@@ -23,11 +25,13 @@ public:
     const LinkAddresses& Links() const { return m_Links; }
     const Theme& GetTheme() const { return m_Theme; }
     const ScreenAnimation& Animation() const { return m_Animation; }
+    const AssemblyTiming& Assembly() const { return m_Assembly; }
 
 private:
     LinkAddresses m_Links;
     Theme m_Theme;
     ScreenAnimation m_Animation;
+    AssemblyTiming m_Assembly;
 };
 
 } // namespace Corvane::Quintara::Content

@@ -8,15 +8,17 @@ class MenuController;
 
 namespace Corvane::Quintara::Content {
 
+class ArtLibrary;
 class ContentSettings;
 class PageTexts;
 class StressorCatalogue;
 struct PageRow;
 
 // Everything a page builder may use while it assembles its page: the building blocks, the
-// authored words and settings, the catalogue and the controller the page's controls call.
+// authored words, settings and pictures, the catalogue and the controller the page's controls call.
 struct PageContext {
     WidgetFactory& ui;
+    const ArtLibrary& art;
     const PageTexts& texts;
     const ContentSettings& settings;
     StressorCatalogue& catalogue;

@@ -33,9 +33,12 @@ using Screen::MenuScreen;
 // Every page and label the table needs, checked before anything is built, so that incomplete
 // texts stop the start with the missing field instead of leaving a half-built scene.
 void RequireTexts(const PageTexts& texts) {
-    for (const PageRow& row : PageTable::Rows())
+    for (const PageRow& row : PageTable::Rows()) {
         for (const ControlRow& control : row.controls)
             texts.ControlLabel(row.name, control.labelKey);
+        for (const std::string_view label : row.labels)
+            texts.Label(row.name, label);
+    }
 }
 
 // The page's footer buttons, placed by row and wired to their operations.
@@ -74,8 +77,7 @@ std::vector<Handle<MenuScreen>> BuildPages(PageContext& context, Engine::Transfo
     return pages;
 }
 
-WidgetFactory::Art LoadArt(const std::filesystem::path& directory) {
-    const ArtLibrary art(directory);
+WidgetFactory::Art LoadArt(const ArtLibrary& art) {
     // The button's rounded corners (radius 48 of 160 px) stay whole inside a 56 px border; the
     // card's shadow needs a little more.
     return {art.Sprite("background"), art.Sprite("button", {56, 56, 56, 56}),
@@ -108,12 +110,13 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
 
     Engine::Scene& scene = world.ActiveScene();
     scene.BeginBuilding();
-    WidgetFactory ui(scene, settings.GetTheme(), settings.Animation(), LoadArt(contentDirectory / "art"));
+    const ArtLibrary art(contentDirectory / "art");
+    WidgetFactory ui(scene, settings.GetTheme(), settings.Animation(), LoadArt(art));
     Engine::GameObject& canvas = ui.Canvas("Canvas");
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
-    PageContext context{ui, texts, settings, catalogue, controller};
+    PageContext context{ui, art, texts, settings, catalogue, controller};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());

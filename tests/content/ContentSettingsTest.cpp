@@ -57,6 +57,24 @@ TEST(ContentSettings, CurvesAreStretchedOverThePhaseLength) {
     EXPECT_FLOAT_EQ(fade.Evaluate(0.5f), 1.0f);
 }
 
+TEST(ContentSettings, TheAssemblyFliesForHalfASecondEasingInAndOut) {
+    const ContentSettings settings = ContentSettings::Load(Testing::ContentDirectory() / "settings.json");
+    const auto& assembly = settings.Assembly();
+    EXPECT_FLOAT_EQ(assembly.tweenDuration, 0.5f);
+    EXPECT_FLOAT_EQ(assembly.delayBetweenTweens, 0.2f);
+    EXPECT_FLOAT_EQ(assembly.timeToChangeScreen, 1.0f);
+    const auto& curve = assembly.tweenCurve;
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 0.0f);
+    EXPECT_LT(curve.Evaluate(0.2f), 0.2f) << "leaves slowly";
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f);
+    EXPECT_GT(curve.Evaluate(0.8f), 0.8f) << "arrives slowly";
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 1.0f);
+
+    nlohmann::json root = AuthoredSettings();
+    root["assembly"]["tweenDuration"] = 0;
+    EXPECT_EQ(FromJson(root).Assembly().tweenDuration, 0.0f) << "no flight at all is a choice";
+}
+
 TEST(ContentSettings, ParsesColoursWithAndWithoutAlpha) {
     const auto opaque = ContentSettings::ParseColor("#FF8000");
     ASSERT_TRUE(opaque);
@@ -102,6 +120,11 @@ TEST(ContentSettings, UnusableSettingsAreErrorsNamingTheField) {
         {"/animation/in/fade/0/value", 1e30, "animation.in.fade[0].value: must lie between -10 and 10"},
         {"/animation/out/move/1/inTangent", -1e38,
          "animation.out.move[1].inTangent: must lie between -1000 and 1000"},
+        {"/assembly/delayBetweenTweens", -0.2,
+         "assembly.delayBetweenTweens: must lie between 0 and 10 seconds"},
+        {"/assembly/timeToChangeScreen", 1e30,
+         "assembly.timeToChangeScreen: must lie between 0 and 10 seconds"},
+        {"/assembly/tweenCurve", nlohmann::json::array(), "assembly.tweenCurve: needs at least one key"},
     };
     for (const Case& c : cases) {
         nlohmann::json root = AuthoredSettings();
