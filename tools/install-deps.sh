@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the app and the tests need, only when some are missing.
 # As root it runs apt-get; otherwise it prints the exact command and fails, so nothing is half set up.
+# --bench adds what `make bench` needs, --fuzz what `make fuzz` needs.
+# When another installation holds the package manager's lock, it waits for it (at most
+# QUINTARA_LOCK_WAIT seconds, default 600) instead of failing at once.
 set -euo pipefail
 
 packages=(
@@ -10,9 +13,13 @@ packages=(
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libcpp-httplib-dev
   libgeoclue-2-dev openssl
 )
-if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(libbenchmark-dev libabsl-dev hyperfine)
-fi
+for option in "$@"; do
+  case "$option" in
+    --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -27,7 +34,40 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "  sudo apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
+
+lock_wait=${QUINTARA_LOCK_WAIT:-600}
+lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+
+# True while some process holds one of the package manager's locks (read from /proc/locks, so the
+# check itself takes no lock).
+lock_held() {
+  local file inode
+  for file in "${lock_files[@]}"; do
+    inode=$(stat -c %i "$file" 2>/dev/null) || continue
+    grep -q ":$inode " /proc/locks && return 0
+  done
+  return 1
+}
+
+wait_for_lock() {
+  local waited=0
+  lock_held || return 0
+  echo "Another package installation holds the package manager's lock; waiting for it (at most ${lock_wait} s)"
+  while lock_held; do
+    if ((waited >= lock_wait)); then
+      echo "The package manager's lock is still held after ${lock_wait} s; try again when the other installation ends" >&2
+      exit 1
+    fi
+    sleep 2
+    waited=$((waited + 2))
+  done
+}
+
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt-get waits as well, for the moments between the check and its own lock.
+apt_wait=(-o "DPkg::Lock::Timeout=$lock_wait")
+wait_for_lock
+apt-get "${apt_wait[@]}" update -qq
+wait_for_lock
+apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -39,13 +39,15 @@ void MenuController::ChangeScreen(int menuIndex, bool animate) {
     MenuScreen* to = ScreenAt(menuIndex);
     if (!from || !to)
         return;
+    // The index moves before the change runs any step: a page without an animator opens within
+    // StartCoroutine, and what it does on becoming active must already see itself as current.
+    m_CurrentScreen = menuIndex;
     if (animate) {
         StartCoroutine(ChangeScreenAnimated(from, to));
     } else {
         from->GetGameObject().SetActive(false);
         to->GetGameObject().SetActive(true);
     }
-    m_CurrentScreen = menuIndex;
 }
 
 Engine::Task MenuController::ChangeScreenAnimated(Engine::Handle<MenuScreen> screenFrom,

@@ -58,6 +58,14 @@ void Player::ClearStressorsSelected() {
         s_StressorsSelected.emplace();
 }
 
+void Player::Forget(std::span<Stressor* const> entries) {
+    if (!s_StressorsSelected)
+        return;
+    std::erase_if(*s_StressorsSelected, [&](const Stressor* chosen) {
+        return std::find(entries.begin(), entries.end(), chosen) != entries.end();
+    });
+}
+
 bool Player::HasAnyMoreInfluence() {
     return LogFirst("MORE Stressor {0} - {1}%",
                     [](float influence) { return influence >= InfluenceThreshold; });

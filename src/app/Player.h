@@ -34,6 +34,9 @@ public:
     static void UnselectStressor(const Stressors::Stressor& stressor);
     // Empties the list in place, or creates an empty one. Raises nothing.
     static void ClearStressorsSelected();
+    // Takes these entries out of the selection without raising anything: their owner is ending
+    // (the catalogue of a world that shuts down), and the process-wide list must not point at them.
+    static void Forget(std::span<Stressors::Stressor* const> entries);
 
     // Some chosen entry has MyInfluence >= 0.5; logs "MORE Stressor {0} - {1}%" for the first one.
     static bool HasAnyMoreInfluence();

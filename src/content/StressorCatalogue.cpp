@@ -1,5 +1,6 @@
 #include "content/StressorCatalogue.h"
 
+#include "app/Player.h"
 #include "content/JsonFile.h"
 
 #include <array>
@@ -48,6 +49,10 @@ StressorCatalogue StressorCatalogue::FromJson(const JsonFile& file) {
         file.Fail("stressors", "needs at least " + std::to_string(MinimumEntries) + " entries, has " +
                                    std::to_string(catalogue.Size()));
     return catalogue;
+}
+
+StressorCatalogue::~StressorCatalogue() {
+    Player::Forget(Entries());
 }
 
 std::vector<Stressor*> StressorCatalogue::Entries() const {

@@ -16,8 +16,14 @@ class JsonFile;
 // The authored stressor catalogue. It owns the entry objects for the whole run (the builder
 // provides it as a world service), so the selection and every page can refer to the same
 // entries. Loaded from `{"stressors": [{"keyword", "fullName", "type"}, ...]}`, in file order.
+// When it ends with its world, it takes its entries out of the process-wide selection.
 class StressorCatalogue {
 public:
+    StressorCatalogue() = default;
+    StressorCatalogue(StressorCatalogue&&) = default;
+    StressorCatalogue& operator=(StressorCatalogue&&) = default;
+    ~StressorCatalogue();
+
     // One assessment chooses this many, so a shorter catalogue cannot serve the flow.
     static constexpr std::size_t MinimumEntries = 5;
 

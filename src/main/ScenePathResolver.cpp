@@ -2,58 +2,112 @@
 
 #include "platform/scene/World.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace Corvane::Quintara::Runner {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> segments;
+constexpr std::string_view AnyLevels = "**";
+
+using Pattern = std::vector<std::string_view>;
+// Pattern positions, sorted and distinct: position i means the first i segments are matched.
+using Positions = std::vector<std::size_t>;
+
+// The segments, with each run of "**" folded into one: two of them match what one does.
+Pattern Split(std::string_view path) {
+    Pattern segments;
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = path.find('/', start);
-        segments.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        const std::string_view segment =
+            path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        if (segment != AnyLevels || segments.empty() || segments.back() != AnyLevels)
+            segments.push_back(segment);
         if (slash == std::string_view::npos)
             return segments;
         start = slash + 1;
     }
 }
 
+// Reaching a "**" also reaches the position after it, as it may stand for no level at all.
+void Reach(Positions& positions, const Pattern& pattern, std::size_t position) {
+    positions.push_back(position);
+    if (position < pattern.size() && pattern[position] == AnyLevels)
+        positions.push_back(position + 1);
+}
+
+Positions Start(const Pattern& pattern) {
+    Positions start;
+    Reach(start, pattern, 0);
+    return start;
+}
+
+// Where the pattern stands after one more level named `name`.
+Positions Advance(const Positions& from, const Pattern& pattern, std::string_view name) {
+    Positions next;
+    for (const std::size_t position : from) {
+        if (position == pattern.size())
+            continue;
+        if (pattern[position] == AnyLevels)
+            Reach(next, pattern, position);
+        else if (pattern[position] == name)
+            Reach(next, pattern, position + 1);
+    }
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    return next;
+}
+
+bool Accepts(const Positions& positions, const Pattern& pattern) {
+    return !positions.empty() && positions.back() == pattern.size();
+}
+
+// Depth-first in hierarchy order, without recursion; a subtree no position survives into is
+// skipped whole.
+Engine::GameObject* Search(Engine::GameObject& root, const Pattern& pattern, const Positions& start) {
+    struct Level {
+        const Engine::GameObject* object;
+        std::size_t nextChild;
+        Positions positions;
+    };
+    std::vector<Level> levels;
+    // True when the object is the one; else it is kept for its children if they can still match.
+    const auto visit = [&](Engine::GameObject& object, Positions positions) {
+        if (Accepts(positions, pattern))
+            return true;
+        if (!positions.empty())
+            levels.push_back({&object, 0, std::move(positions)});
+        return false;
+    };
+    if (visit(root, Advance(start, pattern, root.Name())))
+        return &root;
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        const auto& children = level.object->GetTransform().Children();
+        if (level.nextChild == children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        Engine::GameObject& child = children[level.nextChild++]->GetGameObject();
+        if (visit(child, Advance(level.positions, pattern, child.Name())))
+            return &child;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-bool ScenePathResolver::Matches(const std::vector<std::string_view>& pattern, std::size_t patternAt,
-                                const std::vector<std::string_view>& names, std::size_t nameAt) {
-    if (patternAt == pattern.size())
-        return nameAt == names.size();
-    if (pattern[patternAt] == "**")
-        return Matches(pattern, patternAt + 1, names, nameAt) ||
-               (nameAt < names.size() && Matches(pattern, patternAt, names, nameAt + 1));
-    return nameAt < names.size() && pattern[patternAt] == names[nameAt] &&
-           Matches(pattern, patternAt + 1, names, nameAt + 1);
-}
-
-Engine::GameObject* ScenePathResolver::Search(Engine::GameObject& object,
-                                              std::vector<std::string_view>& names,
-                                              const std::vector<std::string_view>& pattern) {
-    names.push_back(object.Name());
-    Engine::GameObject* found = Matches(pattern, 0, names, 0) ? &object : nullptr;
-    for (const Engine::Transform* child : object.GetTransform().Children()) {
-        if (found)
-            break;
-        found = Search(child->GetGameObject(), names, pattern);
-    }
-    names.pop_back();
-    return found;
-}
-
 Engine::GameObject* ScenePathResolver::Find(const Engine::World& world, std::string_view path) {
-    const auto pattern = Split(path);
-    for (const std::string_view segment : pattern)
-        if (segment.empty())
-            return nullptr;
-    std::vector<std::string_view> names;
+    const Pattern pattern = Split(path);
+    if (std::ranges::any_of(pattern, [](std::string_view segment) { return segment.empty(); }))
+        return nullptr;
+    const Positions start = Start(pattern);
     for (const Engine::Scene* scene : world.LoadedScenes())
         for (Engine::GameObject* root : scene->RootGameObjects())
-            if (Engine::GameObject* found = Search(*root, names, pattern))
+            if (Engine::GameObject* found = Search(*root, pattern, start))
                 return found;
     return nullptr;
 }

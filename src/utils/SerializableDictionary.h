@@ -279,6 +279,8 @@ private:
         ForEachLiveSlot([&](const Slot& slot) { live.push_back(slot.*field); });
         return live;
     }
+    // Wraps as 32-bit arithmetic does: a restored save may hold any version, INT_MAX included.
+    void BumpVersion() { _Version = static_cast<std::int32_t>(static_cast<std::uint32_t>(_Version) + 1u); }
     void SetCapacityDerivedState() {
         m_FastModMultiplier =
             m_Buckets.empty() ? 0
@@ -308,7 +310,7 @@ void SerializableDictionary<TKey, TValue, TComparer>::Clear() {
     _FreeList = -1;
     _FreeCount = 0;
     _Count = 0;
-    ++_Version;
+    BumpVersion();
 }
 
 template <class TKey, class TValue, class TComparer>
@@ -349,7 +351,7 @@ bool SerializableDictionary<TKey, TValue, TComparer>::Remove(const TKey& key) {
             record.Value = TValue();
             _FreeList = slot;
             ++_FreeCount;
-            ++_Version;
+            BumpVersion();
             MarkBucket(bucket);
             return true;
         }
@@ -377,7 +379,7 @@ void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TV
         if (add)
             throw ArgumentException("Key already exists: " + Extensions::TextForm::Of(key));
         SlotAt(found).Value = std::move(value);
-        ++_Version;
+        BumpVersion();
         return;
     }
 
@@ -401,14 +403,20 @@ void SerializableDictionary<TKey, TValue, TComparer>::Insert(const TKey& key, TV
     record.Value = std::move(value);
     entry.Head = slot;
     entry.Marks |= MarkOf(hash);
-    ++_Version;
+    BumpVersion();
 }
 
 template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Initialize(std::int32_t capacity) {
     const auto size = static_cast<std::size_t>(PrimeHelper::GetPrime(capacity));
+    // Fresh arrays hold no entries: the counters go with them, or later adds would write past
+    // arrays sized for `capacity`.
+    if (_Count > 0)
+        BumpVersion();
     m_Buckets.assign(size, Bucket{});
     m_Slots.assign(size, Slot());
+    _Count = 0;
+    _FreeCount = 0;
     _FreeList = -1;
     SetCapacityDerivedState();
 }

@@ -294,3 +294,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Walk>& param) { return param.param.name; });
 
 } // namespace
+
+namespace {
+
+// Notes the controller's current screen at the moment this page becomes active.
+class IndexProbe : public MenuScreen {
+public:
+    MenuController* controller = nullptr;
+    std::vector<int> seen;
+
+protected:
+    void OnEnable() override {
+        if (controller)
+            seen.push_back(controller->CurrentScreen());
+    }
+};
+
+// Pages without an animator open within the request itself; they must already find themselves
+// current, for a request made then (a page that moves on at once) starts from there.
+class FlowWithoutAnimators : public Testing::TestWorld {};
+
+TEST_F(FlowWithoutAnimators, TheIndexMovesBeforeTheNewPageOpens) {
+    scene().BeginBuilding();
+    auto& controller = scene().CreateGameObject("Controller").AddComponent<MenuController>();
+    std::vector<Engine::Handle<MenuScreen>> screens;
+    std::vector<IndexProbe*> probes;
+    for (int i = 0; i < 3; ++i) {
+        IndexProbe& probe = scene().CreateUiObject("P" + std::to_string(i)).AddComponent<IndexProbe>();
+        probes.push_back(&probe);
+        screens.emplace_back(&probe);
+    }
+    controller.SetScreens(screens);
+    scene().EndBuilding();
+    for (IndexProbe* probe : probes)
+        probe->controller = &controller;
+    Frames(1);
+
+    controller.NextScreen();
+    controller.ChangeScreen(2, false);
+
+    EXPECT_EQ(probes[1]->seen, std::vector<int>{1});
+    EXPECT_EQ(probes[2]->seen, std::vector<int>{2});
+}
+
+} // namespace

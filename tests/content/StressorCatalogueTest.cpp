@@ -1,6 +1,7 @@
 #include "content/StressorCatalogue.h"
 
 #include "ContentFixture.h"
+#include "app/Player.h"
 #include "content/JsonFile.h"
 
 #include <gmock/gmock.h>
@@ -98,4 +99,24 @@ TEST(StressorCatalogue, UnusableEntriesAreErrorsNamingTheEntry) {
         EXPECT_THAT(Testing::ContentErrorOf([&] { FromText(c.text); }),
                     AllOf(HasSubstr("stressors.json"), HasSubstr(c.message)))
             << c.text;
+}
+
+// The selection is process-wide but the entries belong to one catalogue: when it ends (a world
+// shutting down, a second world in one process) the selection keeps nothing of it, while entries
+// of anything else stay chosen.
+TEST(StressorCatalogue, EndingTakesItsEntriesOutOfTheSelection) {
+    using Corvane::Quintara::Player;
+    Stressor other("outro", "Outro estressor", Stressor::StressType::EXTERNO);
+    {
+        const StressorCatalogue catalogue =
+            FromText(WithEntry(R"({"keyword": "sono", "fullName": "Dormir mal", "type": "MAU_HABITO"})"));
+        Player::ClearStressorsSelected();
+        Player::SelectStressor(*catalogue.Entries()[0]);
+        Player::SelectStressor(other);
+        Player::SelectStressor(*catalogue.Entries()[3]);
+        ASSERT_EQ(Player::SelectedStressors().size(), 3u);
+    }
+    ASSERT_EQ(Player::SelectedStressors().size(), 1u);
+    EXPECT_EQ(Player::SelectedStressors()[0], &other);
+    Player::ClearStressorsSelected();
 }

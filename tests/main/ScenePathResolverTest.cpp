@@ -14,10 +14,12 @@ class ScenePathResolverTest : public Testing::TestWorld {
 protected:
     ScenePathResolverTest() {
         auto& canvas = Add("Canvas");
+        firstCanvas = &canvas;
         auto& screens = Add("Screens", &canvas);
         auto& intro = Add("Intro", &screens);
         introNext = &Add("Next", &intro);
         auto& select = Add("Select", &screens);
+        selectPage = &select;
         auto& list = Add("List", &select);
         entry01 = &Add("Entry01", &list);
         entry02 = &Add("Entry02", &list);
@@ -32,9 +34,11 @@ protected:
         return scene().CreateUiObject(name, parent ? &parent->GetTransform() : nullptr);
     }
 
+    Engine::GameObject* firstCanvas = nullptr;
     Engine::GameObject* introNext = nullptr;
     Engine::GameObject* entry01 = nullptr;
     Engine::GameObject* entry02 = nullptr;
+    Engine::GameObject* selectPage = nullptr;
     Engine::GameObject* selectNext = nullptr;
     Engine::GameObject* popupNext = nullptr;
     Engine::GameObject* secondCanvasLabel = nullptr;
@@ -54,6 +58,9 @@ TEST_F(ScenePathResolverTest, FindsTheFirstMatchInHierarchyOrder) {
         {"Canvas/**/Entry01", entry01},
         {"Canvas/Screens/**/Entry02", entry02},
         {"Canvas/**/Popup/**/Next", popupNext}, // "**" may stand for no level at all
+        {"Canvas/**/**/Next", introNext},
+        {"**/Screens/**/Select/**", selectPage}, // a trailing "**" takes the object itself first
+        {"**", firstCanvas},
         {"**/Popup/Next", popupNext},
         {"Canvas/Label", secondCanvasLabel}, // the second root of the same name
         {"**/Label", secondCanvasLabel},
@@ -69,6 +76,36 @@ TEST_F(ScenePathResolverTest, FindsTheFirstMatchInHierarchyOrder) {
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(ScenePathResolver::Find(world, path), expected) << path;
+}
+
+std::string Repeat(std::string_view segment, int times) {
+    std::string path;
+    for (int i = 0; i < times; ++i)
+        path.append(segment).append("/");
+    return path;
+}
+
+// Many "**" segments against a deep chain: a backtracking matcher tries every split of the
+// levels among them (hours for 30 segments on 40 levels) and recurses once per segment (a million
+// overflow the stack).
+TEST_F(ScenePathResolverTest, ManyAnyLevelSegmentsStayCheap) {
+    Engine::GameObject* level = &Add("Deep");
+    for (int depth = 0; depth < 40; ++depth)
+        level = &Add("Level", level);
+    Engine::GameObject* bottom = &Add("Bottom", level);
+    const struct {
+        std::string path;
+        Engine::GameObject* expected;
+    } cases[] = {
+        {"Deep/" + Repeat("**", 30) + "Missing", nullptr},
+        {"Deep/" + Repeat("**/Level", 30) + "Missing", nullptr},
+        {"Deep/" + Repeat("**/Level", 30) + "**/Bottom", bottom},
+        {Repeat("**", 1'000'000) + "Missing", nullptr},
+        {Repeat("**", 1'000'000) + "Bottom", bottom},
+        {"Deep/" + Repeat("Level", 1'000'000) + "Bottom", nullptr},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(ScenePathResolver::Find(world, path), expected) << path.substr(0, 60);
 }
 
 } // namespace

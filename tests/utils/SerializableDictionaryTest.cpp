@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -324,6 +325,38 @@ TEST(SerializableDictionary, ClearEmptiesTheSlotsButKeepsTheCapacity) {
     EXPECT_EQ(Version(map), version + 1);
     map.Add("e", 5);
     EXPECT_THAT(map.Keys(), ElementsAre("e"));
+}
+
+// Initialize makes fresh, empty arrays; keeping the old counters would send later adds past
+// arrays sized for the new capacity (an overflow the sanitizer build reports).
+TEST(SerializableDictionary, InitializeOnAFilledMapStartsItEmpty) {
+    Map map;
+    for (int i = 0; i < 20; ++i)
+        map.Add("k" + std::to_string(i), i);
+    map.Remove("k3");
+    const int version = Version(map);
+    map.Initialize(0);
+    EXPECT_EQ(map.Count(), 0);
+    EXPECT_EQ(Version(map), version + 1);
+    EXPECT_EQ(Capacity(map), 3u);
+    for (int i = 0; i < 30; ++i)
+        map.Add("n" + std::to_string(i), i);
+    EXPECT_EQ(map.Count(), 30);
+    EXPECT_EQ(map.Item("n29"), 29);
+    EXPECT_FALSE(map.ContainsKey("k0"));
+}
+
+// A restored save may carry any version; counting on from the largest one wraps round as 32-bit
+// arithmetic does instead of overflowing.
+TEST(SerializableDictionary, VersionWrapsRoundPastTheLargestValue) {
+    Map map = MapOf({{"a", 1}});
+    nlohmann::json saved = map.Save();
+    saved["_Version"] = std::numeric_limits<std::int32_t>::max();
+    map.Restore(saved);
+    map.Add("b", 2);
+    EXPECT_EQ(Version(map), std::numeric_limits<std::int32_t>::min());
+    map.Remove("a");
+    EXPECT_EQ(Version(map), std::numeric_limits<std::int32_t>::min() + 1);
 }
 
 TEST(SerializableDictionary, BucketIsHashModCapacityAndNewEntriesHeadTheirChain) {

@@ -160,7 +160,7 @@ TEST(Records, SceneReferenceAndInspectorMarkers) {
     const Corvane::Utils::Scene level(3, "Level");
     EXPECT_EQ(level.BuildIndex(), 3);
     EXPECT_EQ(level.Name(), "Level");
-    EXPECT_FALSE(TagSelectorAttribute{}.UseDefaultTagFieldDrawer);
+    EXPECT_FALSE(Corvane::Utils::TagSelectorAttribute{}.UseDefaultTagFieldDrawer);
     EXPECT_TRUE(std::is_empty_v<Corvane::Utils::EnumFlagsAttribute>);
     EXPECT_TRUE(std::is_empty_v<Corvane::Utils::ReadOnlyAttribute>);
 }

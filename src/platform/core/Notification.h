@@ -8,13 +8,17 @@
 namespace Engine {
 
 // A multicast notification. Raise calls a snapshot of the subscribers in subscription order, so
-// a handler that subscribes or unsubscribes while it runs changes only the next raise.
+// a handler that subscribes or unsubscribes while it runs changes only the next raise. A handler
+// whose target component has been destroyed is skipped, and dropped at the next subscription.
 template <class... Args>
 class Notification {
 public:
     using Handler = Action<Args...>;
 
-    void Subscribe(const Handler& handler) { m_Handlers.push_back(handler); }
+    void Subscribe(const Handler& handler) {
+        std::erase_if(m_Handlers, [](const Handler& subscribed) { return subscribed.Expired(); });
+        m_Handlers.push_back(handler);
+    }
 
     template <auto Method, class T>
     void Subscribe(T& object) {

@@ -18,6 +18,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     std::uint64_t GetInstanceID() const { return m_InstanceId; }
+    // Expires when this object is destroyed; checked handles and notification subscriptions watch it.
+    std::weak_ptr<const char> LifeToken() const { return m_Life; }
 
 private:
     template <class T>

@@ -11,6 +11,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_Parent || parent == this || (parent && parent->IsChildOf(*this)))
         return;
     const Vector3 worldPosition = Position();
+    const Vector3 worldScale = LossyScale();
     GameObject& object = GetGameObject();
     const bool wasActive = object.ActiveInHierarchy();
 
@@ -26,8 +27,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         object.GetScene().AddRoot(object);
     }
-    if (worldPositionStays)
+    if (worldPositionStays) {
+        KeepWorldScale(worldScale);
         SetPosition(worldPosition);
+    }
 
     object.RefreshHierarchyFlags();
     if (object.GetScene().IsBuilding())
@@ -36,6 +39,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         object.ActivationPass();
     else if (wasActive && !object.ActiveInHierarchy())
         object.DeactivationPass();
+}
+
+void Transform::KeepWorldScale(const Vector3& worldScale) {
+    const Vector3 parentScale = m_Parent ? m_Parent->LossyScale() : Vector3::One();
+    // Under a parent of scale 0 no local scale gives the old one back; the local scale stays.
+    const auto keep = [](float world, float parent, float local) {
+        return parent == 0.0f ? local : world / parent;
+    };
+    m_LocalScale = {keep(worldScale.x, parentScale.x, m_LocalScale.x),
+                    keep(worldScale.y, parentScale.y, m_LocalScale.y),
+                    keep(worldScale.z, parentScale.z, m_LocalScale.z)};
 }
 
 std::size_t Transform::GetSiblingIndex() const {

@@ -13,7 +13,8 @@ namespace Engine {
 class Transform : public Component {
 public:
     Transform* Parent() const { return m_Parent; }
-    // Keeps the world position by default and appends this object as the new parent's last child.
+    // Appends this object as the new parent's last child; by default it keeps its world position
+    // and world scale (its local ones change), else its local ones.
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     std::size_t ChildCount() const { return m_Children.size(); }
@@ -37,6 +38,8 @@ public:
     Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
 
 private:
+    void KeepWorldScale(const Vector3& worldScale);
+
     friend class GameObject;
     friend class Scene;
     friend class World;

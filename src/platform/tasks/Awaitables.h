@@ -10,18 +10,18 @@
 namespace Engine {
 
 namespace Detail {
-// Suspends the awaiting task on the running scheduler with the given condition.
-inline void SuspendOn(Task::Handle awaiting, WaitCondition condition) {
+// Suspends the awaiting task on the running scheduler with the condition `makeCondition` builds
+// from it. Outside a scheduler (no engine running, or a task that was never started) the task
+// cannot resume: that is logged and the task stays suspended.
+template <class MakeCondition>
+void SuspendOn(Task::Handle awaiting, MakeCondition makeCondition) {
     Scheduler* scheduler = Ambient<Scheduler>::Get();
     TaskRun* run = awaiting.promise().run;
     if (!scheduler || !run) {
         Log::Error("A task waited outside the scheduler; it will not resume");
         return;
     }
-    scheduler->Suspend(*run, awaiting, std::move(condition));
-}
-inline Scheduler& RunningScheduler() {
-    return *Ambient<Scheduler>::Get();
+    scheduler->Suspend(*run, awaiting, makeCondition(*scheduler));
 }
 } // namespace Detail
 
@@ -29,7 +29,7 @@ inline Scheduler& RunningScheduler() {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle awaiting) const {
-        Detail::SuspendOn(awaiting, Detail::RunningScheduler().ConditionFromNow());
+        Detail::SuspendOn(awaiting, [](const Scheduler& scheduler) { return scheduler.ConditionFromNow(); });
     }
     void await_resume() const noexcept {}
 };
@@ -40,7 +40,8 @@ struct WaitForSeconds {
     double seconds = 0.0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle awaiting) const {
-        Detail::SuspendOn(awaiting, Detail::RunningScheduler().ConditionFromNow(seconds));
+        Detail::SuspendOn(awaiting,
+                          [this](const Scheduler& scheduler) { return scheduler.ConditionFromNow(seconds); });
     }
     void await_resume() const noexcept {}
 };
@@ -50,7 +51,9 @@ struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle awaiting) const {
-        Detail::SuspendOn(awaiting, Detail::RunningScheduler().ConditionFromNow(0.0, predicate));
+        Detail::SuspendOn(awaiting, [this](const Scheduler& scheduler) {
+            return scheduler.ConditionFromNow(0.0, predicate);
+        });
     }
     void await_resume() const noexcept {}
 };

@@ -97,6 +97,30 @@ TEST_F(Animating, TriggerThatNoTransitionConsumesStaysSetUntilOneDoes) {
     EXPECT_FALSE(animator.IsTriggerSet("back"));
 }
 
+TEST_F(Animating, TriggersMatchExactlyWithCase) {
+    // A popup's "In"/"Out" and a screen's "in"/"out" on one machine stay apart.
+    AnimatorController controller;
+    controller.AddState("Hidden", FadeClip(0.0f, 0.0f));
+    controller.AddState("PopupIn", FadeClip(1.0f, 1.0f));
+    controller.AddState("ScreenIn", FadeClip(0.5f, 0.5f));
+    controller.AddAnyStateTransition("In", "PopupIn").AddAnyStateTransition("in", "ScreenIn");
+    Animator& animator = MakeAnimator(std::move(controller));
+
+    struct Case {
+        const char* trigger;
+        const char* expectedState;
+    };
+    const Case cases[] = {{"IN", "Hidden"}, {"in ", "Hidden"}, {"In", "PopupIn"}, {"in", "ScreenIn"}};
+    for (const Case& c : cases) {
+        animator.SetTrigger(c.trigger);
+        Frames(1, Dt);
+        EXPECT_EQ(animator.CurrentStateName(), c.expectedState) << c.trigger;
+        EXPECT_EQ(animator.IsTriggerSet(c.trigger), std::string_view(c.expectedState) == "Hidden")
+            << c.trigger;
+        EXPECT_FALSE(animator.IsTriggerSet(std::string(c.trigger) == "In" ? "in" : "In")) << c.trigger;
+    }
+}
+
 TEST_F(Animating, ResetTriggerWithdrawsAPendingTrigger) {
     Animator& animator = MakeAnimator(ScreenController());
     animator.SetTrigger("in");

@@ -144,6 +144,48 @@ TEST_F(Activation, ReparentingKeepsTheWorldPositionAppendsLastAndFollowsTheNewPa
     EXPECT_EQ(calls, (std::vector<std::string>{"moved.OnDisable"}));
 }
 
+TEST_F(Activation, ReparentingKeepsTheWorldScaleOrTheLocalOnesWhenAsked) {
+    GameObject& small = Make("small");
+    GameObject& large = Make("large");
+    Make("existing", &large);
+    GameObject& chip = Make("chip", &small);
+    small.GetTransform().SetLocalScale({0.5f, 0.25f, 1});
+    small.GetTransform().SetLocalPosition({100, 100, 0});
+    large.GetTransform().SetLocalScale({2, 2, 1});
+    chip.GetTransform().SetLocalPosition({40, 40, 0});
+    chip.GetTransform().SetLocalScale({2, 2, 1});
+    const Engine::Vector3 worldPosition = chip.GetTransform().Position();
+    ASSERT_EQ(chip.GetTransform().LossyScale(), (Engine::Vector3{1, 0.5f, 1}));
+
+    // Chips move from one container to another and back, and look the same all the way.
+    chip.GetTransform().SetParent(&large.GetTransform());
+    EXPECT_EQ(chip.GetTransform().LossyScale(), (Engine::Vector3{1, 0.5f, 1}));
+    EXPECT_EQ(chip.GetTransform().LocalScale(), (Engine::Vector3{0.5f, 0.25f, 1}));
+    EXPECT_EQ(chip.GetTransform().Position(), worldPosition);
+    EXPECT_EQ(chip.GetTransform().GetSiblingIndex(), 1u);
+    chip.GetTransform().SetParent(&small.GetTransform());
+    EXPECT_EQ(chip.GetTransform().LocalScale(), (Engine::Vector3{2, 2, 1}));
+    EXPECT_EQ(chip.GetTransform().Position(), worldPosition);
+    chip.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(chip.GetTransform().LocalScale(), (Engine::Vector3{1, 0.5f, 1}));
+    EXPECT_EQ(chip.GetTransform().Position(), worldPosition);
+
+    chip.GetTransform().SetParent(&large.GetTransform(), false);
+    EXPECT_EQ(chip.GetTransform().LocalScale(), (Engine::Vector3{1, 0.5f, 1}));
+    EXPECT_EQ(chip.GetTransform().LossyScale(), (Engine::Vector3{2, 1, 1}));
+    EXPECT_EQ(chip.GetTransform().LocalPosition(), worldPosition);
+    EXPECT_EQ(chip.GetTransform().GetSiblingIndex(), 1u);
+}
+
+TEST_F(Activation, ReparentingUnderAFlatParentKeepsTheLocalScale) {
+    GameObject& flat = Make("flat");
+    flat.GetTransform().SetLocalScale({0, 1, 1});
+    GameObject& chip = Make("chip");
+    chip.GetTransform().SetLocalScale({3, 3, 1});
+    chip.GetTransform().SetParent(&flat.GetTransform());
+    EXPECT_EQ(chip.GetTransform().LocalScale(), (Engine::Vector3{3, 3, 1}));
+}
+
 TEST_F(Activation, FindObjectsOfTypeReturnsActiveOnesInCreationOrder) {
     GameObject& first = Make("first");
     GameObject& second = Make("second");

@@ -49,4 +49,24 @@ TEST_F(RectTransforms, WorldCornersRunBottomLeftTopLeftTopRightBottomRightThroug
     EXPECT_EQ(corners[3], (Vector3{520, 5, 0}));
 }
 
+TEST_F(RectTransforms, WorldPositionIsThePivotInScreenPixelsAndSettingItMovesTheAnchoredPosition) {
+    RectTransform& canvas = Make();
+    canvas.SetPivot({0, 0});
+    canvas.SetSizeDelta({1080, 1920});
+    canvas.SetLocalScale({0.5f, 0.5f, 1});
+    RectTransform& page = Make(&canvas);
+    page.Stretch({0, 0}, {1, 1});
+    page.SetAnchoredPosition({100, 0}); // a page sliding in
+    RectTransform& pin = Make(&page);
+    pin.Place({0.5f, 0}, {0.5f, 0.5f}, {80, 80}, {0, 200});
+
+    // Page pivot at canvas (640, 960); the pin's anchor at the page's bottom centre, 200 up.
+    EXPECT_EQ(pin.Position(), (Vector3{320, 100, 0}));
+    pin.SetPosition({270, 700, 0});
+    EXPECT_EQ(pin.Position(), (Vector3{270, 700, 0}));
+    EXPECT_EQ(pin.AnchoredPosition(), (Vector2{-100, 1400}));
+    const Engine::Rect onScreen = pin.WorldRect();
+    EXPECT_EQ(onScreen, (Engine::Rect{250, 680, 40, 40})) << "the pivot sits in the middle of the world rect";
+}
+
 } // namespace

@@ -283,6 +283,31 @@ TEST_F(EventRouting, ADraggedPinFollowsThePointerAndItsDropSeesWhatLiesBehindIt)
     EXPECT_THAT(probe.dropped, ElementsAre("pin"));
 }
 
+TEST_F(EventRouting, TheCurrentPointerFollowsMouseAndTouchDragsAlike) {
+    GameObject& pin = Box("pin", {450, 200, 100, 100});
+    pin.GetRectTransform()->SetPivot({0.5f, 0.5f});
+    pin.AddComponent<PinProbe>();
+    // Pointer 0 is the mouse, the others are fingers.
+    for (const int pointerId : {0, 1, 3}) {
+        pin.GetTransform().SetPosition({500, 250, 0});
+        const auto send = [&](Type type, Vector2 position) {
+            Engine::Input::Current().Push({type, position, {}, pointerId});
+            Frames(1);
+            EXPECT_EQ(Engine::Input::mousePosition(), position) << "pointer " << pointerId;
+        };
+        send(Type::Down, {500, 250});
+        send(Type::Move, {500, 300});
+        EXPECT_EQ(pin.GetTransform().Position(), (Engine::Vector3{500, 300, 0})) << "pointer " << pointerId;
+        send(Type::Move, {640, 900});
+        EXPECT_EQ(pin.GetTransform().Position(), (Engine::Vector3{640, 900, 0})) << "pointer " << pointerId;
+        send(Type::Up, {650, 910});
+        EXPECT_EQ(pin.GetTransform().Position(), (Engine::Vector3{650, 910, 0})) << "pointer " << pointerId;
+    }
+    // A wheel turn scrolls where the pointer is and leaves it there.
+    Engine::Input::Current().Push({Type::Wheel, {0, 0}, {0, 1}, 0});
+    EXPECT_EQ(Engine::Input::mousePosition(), (Vector2{650, 910}));
+}
+
 // A click that switches the whole event system off, as a page may do while it changes.
 class SwitchOff : public Engine::Behaviour, public Engine::IPointerClickHandler {
 public:

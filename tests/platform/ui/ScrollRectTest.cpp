@@ -2,9 +2,12 @@
 
 #include "PointerScene.h"
 #include "platform/device/Screen.h"
-#include "platform/ui/widgets/Button.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/CanvasScaler.h"
 #include "platform/ui/drawing/RectMask2D.h"
+#include "platform/ui/widgets/Button.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -208,6 +211,83 @@ TEST_F(Scrolling, DragsAreMeasuredInCanvasUnits) {
     // The view now spans screen y 100 to 600.
     Drag({250, 200}, {0, 25}, 5);
     EXPECT_FLOAT_EQ(ContentY(), 200.0f) << "100 screen pixels after the drag began, at half scale";
+}
+
+// A child of the content, `top` units below the content's top, `height` units high.
+class ScrollingIntoView : public Scrolling {
+protected:
+    RectTransform& Child(float top, float height) {
+        GameObject& object = scene().CreateUiObject("child", &content->GetTransform());
+        object.GetRectTransform()->Place({0, 1}, {0, 1}, {400, height}, {0, -top});
+        object.AddComponent<Engine::Image>();
+        return *object.GetRectTransform();
+    }
+    bool Hit(Vector2 point, const RectTransform& child) const {
+        for (const auto& hit : raycaster->Raycast(point))
+            if (hit.gameObject.Get() == &child.GetGameObject())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ScrollingIntoView, MovesTheLeastDistanceThatShowsTheWholeChildWithinTheEnds) {
+    struct Case {
+        const char* what;
+        float startY, top, height, expectedY;
+    };
+    const Case cases[] = {
+        {"already in view: stays", 0, 100, 200, 0},
+        {"below the view: its bottom meets the view's bottom", 0, 1500, 200, 700},
+        {"above the view: its top meets the view's top", 1500, 100, 200, 100},
+        {"taller than the view: its top first", 0, 500, 1500, 500},
+        {"at the content's end: no further than the end", 0, 2950, 50, 2000},
+        {"at the content's top: no further than the top", 1000, 0, 50, 0},
+    };
+    for (const Case& c : cases) {
+        content->SetAnchoredPosition({0, c.startY});
+        RectTransform& child = Child(c.top, c.height);
+        scrollRect->ScrollIntoView(child);
+        EXPECT_FLOAT_EQ(ContentY(), c.expectedY) << c.what;
+        EXPECT_FLOAT_EQ(scrollRect->Velocity(), 0.0f) << c.what;
+        world.Destroy(child.GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(ScrollingIntoView, AnObjectOutsideTheContentMovesNothing) {
+    content->SetAnchoredPosition({0, 300});
+    scrollRect->ScrollIntoView(*viewport);
+    EXPECT_FLOAT_EQ(ContentY(), 300.0f);
+}
+
+TEST_F(ScrollingIntoView, WorksInScreenPixelsOnAScaledCanvas) {
+    canvasObject->AddComponent<Engine::CanvasScaler>();
+    Engine::Screen::Current().SetSize(540, 960);
+    Frames(1);
+    ASSERT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+    scrollRect->ScrollIntoView(Child(1500, 200));
+    EXPECT_FLOAT_EQ(ContentY(), 700.0f);
+}
+
+TEST_F(ScrollingIntoView, AChildScrolledOutOfTheViewIsNeitherHitNorDrawnUntilScrolledIn) {
+    // Below the view's bottom (screen y 200) but still on the screen: y -100 to 100.
+    RectTransform& child = Child(1100, 200);
+    Frames(1);
+    const auto drawsChild = [&] {
+        std::vector<Engine::DrawCommand> commands;
+        Engine::UiSystem::Install(world).CollectDrawCommands(commands);
+        const auto& vertices = child.GetGameObject().GetComponent<Engine::Image>()->WorldVertices();
+        return std::any_of(commands.begin(), commands.end(),
+                           [&](const Engine::DrawCommand& command) { return command.vertices == &vertices; });
+    };
+    EXPECT_FALSE(Hit({100, 50}, child));
+    EXPECT_FALSE(drawsChild());
+
+    scrollRect->ScrollIntoView(child);
+    Frames(1);
+    EXPECT_FLOAT_EQ(ContentY(), 300.0f);
+    EXPECT_TRUE(Hit({100, 300}, child));
+    EXPECT_TRUE(drawsChild());
 }
 
 } // namespace

@@ -148,13 +148,17 @@ float ScrollRect::ScreenPixelsPerUnit() const {
     return scale > 0.0f ? scale : 1.0f;
 }
 
+const RectTransform* ScrollRect::View() const {
+    return m_Viewport ? m_Viewport.Get() : GetGameObject().GetRectTransform();
+}
+
 float ScrollRect::ViewHeight() const {
-    const RectTransform* view = m_Viewport ? m_Viewport.Get() : GetGameObject().GetRectTransform();
+    const RectTransform* view = View();
     return view ? view->WorldRect().height / ScreenPixelsPerUnit() : 0.0f;
 }
 
 float ScrollRect::OffsetAt(float y) const {
-    const RectTransform* view = m_Viewport ? m_Viewport.Get() : GetGameObject().GetRectTransform();
+    const RectTransform* view = View();
     if (!view)
         return 0.0f;
     const float pixelsPerUnit = ScreenPixelsPerUnit();
@@ -170,6 +174,25 @@ float ScrollRect::OffsetAt(float y) const {
     if (contentBottom > viewRect.y)
         return (viewRect.y - contentBottom) / pixelsPerUnit;
     return 0.0f;
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& child) {
+    const RectTransform* view = View();
+    if (!m_Content || !view || !child.IsChildOf(*m_Content))
+        return;
+    const Rect viewRect = view->WorldRect();
+    const Rect childRect = child.WorldRect();
+    const float viewTop = viewRect.y + viewRect.height;
+    const float childTop = childRect.y + childRect.height;
+    // Screen pixels the content must move up (positive) or down (negative).
+    float lift = 0.0f;
+    if (childTop > viewTop || childRect.height > viewRect.height)
+        lift = viewTop - childTop;
+    else if (childRect.y < viewRect.y)
+        lift = viewRect.y - childRect.y;
+    const float y = ContentY() + lift / ScreenPixelsPerUnit();
+    SetContentY(y + OffsetAt(y));
+    m_Velocity = 0.0f;
 }
 
 void ScrollRect::SetContentY(float y) {

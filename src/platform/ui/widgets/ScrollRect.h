@@ -45,6 +45,11 @@ public:
 
     // Vertical speed of the content in its own units per second; positive scrolls down.
     float Velocity() const { return m_Velocity; }
+    // Moves the content the least distance that shows the whole child (a descendant of the
+    // content) inside the view, its top first when it is taller than the view, within the
+    // content's ends; a glide stops. Reads world rectangles: call it on a laid-out page.
+    void ScrollIntoView(const RectTransform& child);
+
     // True while a drag holds the content or it still glides or springs back.
     bool NeedsFrame() const { return m_Dragging || m_Moving; }
 
@@ -66,6 +71,7 @@ private:
     float OffsetAt(float y) const;
     float ScreenPixelsPerUnit() const;
     float ViewHeight() const;
+    const RectTransform* View() const;
     float ContentY() const { return m_Content->AnchoredPosition().y; }
     void SetContentY(float y);
 
