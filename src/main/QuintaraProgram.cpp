@@ -6,6 +6,7 @@
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/ConsoleLogSink.h"
 #include "platform/core/Log.h"
+#include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
 #include "platform/sdl/SdlWindowApp.h"
@@ -40,6 +41,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     };
     const std::string_view all = text;
     return whole(all.substr(0, x), width) && whole(all.substr(x + 1), height);
+}
+
+// The web requests and the device position the city ads need. A headless run lets a frame wait
+// on the network up to its own length, so its game time keeps pace with the servers.
+void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
+    Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
+    options.location.Install(world);
 }
 
 // The scene's draw commands go to the backend; both run modes share this start-up.
@@ -77,6 +85,10 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     cli.add_option("--size", size, "Headless frame size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    const char* locationVariable = std::getenv(Engine::LocationSetting::Variable);
+    std::string location = locationVariable ? locationVariable : "auto";
+    cli.add_option("--location", location, "Device position: auto (GeoClue), off, or LAT,LON[,ALT,ACCURACY]")
+        ->capture_default_str();
     headless->needs(script);
     script->needs(headless);
     try {
@@ -94,6 +106,13 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         exitStatus = CannotRun;
         return std::nullopt;
     }
+    const auto parsedLocation = Engine::LocationSetting::Parse(location);
+    if (!parsedLocation) {
+        Engine::Log::Error("--location must be auto, off or LAT,LON[,ALT,ACCURACY]; found " + location);
+        exitStatus = CannotRun;
+        return std::nullopt;
+    }
+    options.location = *parsedLocation;
     options.contentDirectory = DefaultContentDirectory();
     return options;
 }
@@ -122,6 +141,7 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     world.Logs().AddSink(console);
     world.Logs().AddSink(capture);
     Engine::SdlHeadlessApp app(world, {options.width, options.height, options.framesPerSecond});
+    InstallWebAndLocation(world, options, app.FrameTime());
     if (!app.Ready() || !BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     // The script starts from the first frame, as a window shows it.
@@ -149,6 +169,7 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
         Engine::Log::Error(noDisplay);
         return CannotRun;
     }
+    InstallWebAndLocation(world, options, 0.0);
     if (!BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     return app.Run();

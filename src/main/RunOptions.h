@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/LocationSetting.h"
+
 #include <filesystem>
 
 namespace Corvane::Quintara::Runner {
@@ -13,6 +15,7 @@ struct RunOptions {
     int width = 1080;
     int height = 1920;
     std::filesystem::path contentDirectory;
+    Engine::LocationSetting location; // where the device position comes from
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -23,8 +23,9 @@ WebRequest WebRequest::Get(std::string url, WebRequestOptions options) {
 }
 
 void WebRequest::await_suspend(Task::Handle awaiting) const {
-    Detail::SuspendOn(awaiting, Detail::RunningScheduler().ConditionFromNow(
-                                    0.0, [transfer = m_Transfer] { return transfer->done; }));
+    Detail::SuspendOn(awaiting, [transfer = m_Transfer](const Scheduler& scheduler) {
+        return scheduler.ConditionFromNow(0.0, [transfer] { return transfer->done; });
+    });
 }
 
 std::shared_ptr<Texture2D> WebRequest::texture() const {
