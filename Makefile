@@ -1,7 +1,7 @@
 # The two everyday commands: `make run` opens the app, `make test` runs the whole suite.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench format build-release build-asan clean
+.PHONY: deps run test test-asan bench fuzz format build-release build-asan clean
 
 deps:
 	@tools/install-deps.sh
@@ -28,6 +28,13 @@ bench:
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	bench/run.sh build/bench
+
+# Each fuzz target for FUZZ_SECONDS (default 60) under ASan + UBSan; see fuzz/run.sh.
+fuzz:
+	@tools/install-deps.sh --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	fuzz/run.sh build/fuzz
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

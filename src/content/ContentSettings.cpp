@@ -2,6 +2,7 @@
 
 #include "content/JsonFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,17 +28,41 @@ Theme::Palette ReadPalette(const JsonFile& file, const nlohmann::json& palette) 
             ReadColor(file, palette, "heading"),    ReadColor(file, palette, "accent")};
 }
 
-// A measure that must be a positive number (a size or a distance on the canvas).
+// Measures are pixels of the 1080 x 1920 reference canvas. Nothing on it is larger than the
+// canvas, side-by-side spacing takes at most half its width, and text is at most 300 px high:
+// the renderer and the font library then never see absurd sizes from a typo.
+constexpr float CanvasWidth = 1080.0f;
+constexpr float CanvasHeight = 1920.0f;
+constexpr float MaxTextSize = 300.0f;
+// Curves run over normalised time; their values scale a fade or a slide, so values beyond a few
+// whole slides, or slopes steeper than these, are no animation anyone authored.
+constexpr float MaxCurveValue = 10.0f;
+constexpr float MaxCurveTangent = 1000.0f;
+
+std::string Shown(float bound) {
+    return std::to_string(static_cast<long>(bound));
+}
+
+// A positive measure of at most `max`.
 float Positive(const JsonFile& file, const nlohmann::json& object, std::string_view key,
-               std::string_view where) {
+               std::string_view where, float max) {
     const float value = file.Number(object, key, where);
-    if (!(value > 0.0f))
-        file.Fail(JsonFile::Join(where, key), "must be greater than 0");
+    if (!(value > 0.0f && value <= max))
+        file.Fail(JsonFile::Join(where, key), "must be greater than 0 and at most " + Shown(max));
+    return value;
+}
+
+// A number between -bound and bound.
+float Within(const JsonFile& file, const nlohmann::json& object, std::string_view key, std::string_view where,
+             float bound) {
+    const float value = file.Number(object, key, where);
+    if (!(value >= -bound && value <= bound))
+        file.Fail(JsonFile::Join(where, key), "must lie between -" + Shown(bound) + " and " + Shown(bound));
     return value;
 }
 
 int TextSize(const JsonFile& file, const nlohmann::json& sizes, std::string_view key) {
-    return static_cast<int>(std::lround(Positive(file, sizes, key, "theme.sizes")));
+    return std::max(1, static_cast<int>(std::lround(Positive(file, sizes, key, "theme.sizes", MaxTextSize))));
 }
 
 Theme ReadTheme(const JsonFile& file, const nlohmann::json& theme) {
@@ -49,12 +74,15 @@ Theme ReadTheme(const JsonFile& file, const nlohmann::json& theme) {
                     TextSize(file, sizes, "heading"), TextSize(file, sizes, "body"),
                     TextSize(file, sizes, "button")};
     const nlohmann::json& layout = file.Object(theme, "layout", "theme");
-    const auto measure = [&](std::string_view key) {
-        return Positive(file, layout, key, "theme.layout");
+    const auto measure = [&](std::string_view key, float max) {
+        return Positive(file, layout, key, "theme.layout", max);
     };
-    result.layout = {measure("margin"),       measure("headerHeight"),     measure("footerHeight"),
-                     measure("buttonHeight"), measure("buttonGap"),        measure("sectionGap"),
-                     measure("paragraphGap"), measure("illustrationSize"), measure("buttonCorner")};
+    const float halfWidth = CanvasWidth / 2;
+    result.layout = {measure("margin", halfWidth),          measure("headerHeight", CanvasHeight),
+                     measure("footerHeight", CanvasHeight), measure("buttonHeight", CanvasHeight),
+                     measure("buttonGap", halfWidth),       measure("sectionGap", CanvasHeight),
+                     measure("paragraphGap", CanvasHeight), measure("illustrationSize", CanvasWidth),
+                     measure("buttonCorner", halfWidth)};
     return result;
 }
 
@@ -73,9 +101,9 @@ Engine::AnimationCurve ReadCurve(const JsonFile& file, const nlohmann::json& pha
         const float time = file.Number(entry, "time", keyWhere);
         if (time < 0.0f || time > 1.0f)
             file.Fail(keyWhere + ".time", "must lie between 0 and 1 (a fraction of the duration)");
-        curve.AddKey({time * duration, file.Number(entry, "value", keyWhere),
-                      file.Number(entry, "inTangent", keyWhere) / duration,
-                      file.Number(entry, "outTangent", keyWhere) / duration});
+        curve.AddKey({time * duration, Within(file, entry, "value", keyWhere, MaxCurveValue),
+                      Within(file, entry, "inTangent", keyWhere, MaxCurveTangent) / duration,
+                      Within(file, entry, "outTangent", keyWhere, MaxCurveTangent) / duration});
     }
     return curve;
 }
@@ -89,7 +117,7 @@ ScreenAnimation::Phase ReadPhase(const JsonFile& file, const nlohmann::json& ani
     // The page waits one second per clip, so a longer clip would still run when the page is hidden.
     if (!(result.duration > 0.0f && result.duration <= 1.0f))
         file.Fail(where + ".duration", "must be more than 0 and at most 1 second");
-    result.slide = file.Number(phase, "slide", where);
+    result.slide = Within(file, phase, "slide", where, CanvasHeight);
     result.fade = ReadCurve(file, phase, "fade", where, result.duration);
     result.move = ReadCurve(file, phase, "move", where, result.duration);
     return result;

@@ -2,12 +2,18 @@
 
 #include "content/ContentError.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace Corvane::Quintara::Content {
 
 JsonFile JsonFile::Read(const std::filesystem::path& path) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty file.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw ContentError(path.string() + ": is a folder, not a file");
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         throw ContentError(path.string() + ": cannot be opened");
@@ -81,7 +87,11 @@ float JsonFile::Number(const nlohmann::json& object, std::string_view key, std::
     const nlohmann::json& value = Member(object, key, where);
     if (!value.is_number())
         Fail(Join(where, key), "must be a number");
-    return value.get<float>();
+    // Checked in double: a number beyond a float's range has no float to convert to.
+    const auto number = value.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+        Fail(Join(where, key), "is out of range");
+    return static_cast<float>(number);
 }
 
 } // namespace Corvane::Quintara::Content

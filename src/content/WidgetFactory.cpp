@@ -14,7 +14,7 @@
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/LayoutElement.h"
-#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"

@@ -36,10 +36,13 @@ public:
     }
 
     // Reorders the list in place (Fisher-Yates, backward) with a generator of its own, freshly
-    // seeded from the clock, so a shuffle never replays the shared sequence.
+    // seeded from the clock, so a shuffle never replays the shared sequence. When the engine's
+    // shared source has a fixed seed, the new generator's seed is drawn from it instead, so the
+    // order is the same in every run.
     template <std::ranges::random_access_range TList>
     static void Shuffle(TList& list) {
-        Engine::Random generator(Engine::Random::ClockSeed());
+        Engine::World* world = Engine::World::Current();
+        Engine::Random generator(world ? world->SharedRandom().NextSeed() : Engine::Random::ClockSeed());
         const auto first = std::ranges::begin(list);
         for (auto i = static_cast<int>(std::ranges::size(list)) - 1; i >= 1; --i) {
             const int k = generator.Range(0, i + 1);

@@ -1,8 +1,10 @@
 #include "main/QuintaraProgram.h"
 
 #include "content/QuintaraSceneBuilder.h"
+#include "main/TerminalText.h"
 #include "main/WalkthroughExecutor.h"
 #include "main/WalkthroughParser.h"
+#include "main/WalkthroughScript.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/ConsoleLogSink.h"
 #include "platform/core/Log.h"
@@ -43,6 +45,24 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return whole(all.substr(0, x), width) && whole(all.substr(x + 1), height);
 }
 
+std::string Environment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+std::string HelpFooter() {
+    return fmt::format(
+        "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY,\n"
+        "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
+        "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
+        "expect opened \"URL\", screenshot NAME (the README says more). A walkthrough means minutes of\n"
+        "app time at most: frames takes up to {} frames, wait up to {} seconds.\n"
+        "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed),\n"
+        "QUINTARA_LOCATION (as --location); the README lists the service settings.\n"
+        "Exit status: 0 passed, 1 an expectation failed, 2 the run could not start.",
+        WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds);
+}
+
 // The web requests and the device position the city ads need. A headless run lets a frame wait
 // on the network up to its own length, so its game time keeps pace with the servers.
 void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
@@ -50,7 +70,7 @@ void InstallWebAndLocation(Engine::World& world, const RunOptions& options, doub
     options.location.Install(world);
 }
 
-// The scene's draw commands go to the backend; both run modes share this start-up.
+// The scene's draw commands go to the backend; every run mode shares this start-up.
 template <class App>
 bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
     Engine::UiSystem& ui = Engine::UiSystem::Install(world);
@@ -64,56 +84,101 @@ bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& con
     return true;
 }
 
+void Seed(Engine::World& world, const RunOptions& options) {
+    if (options.seed)
+        world.SharedRandom() = Engine::Random(*options.seed);
+}
+
 } // namespace
 
-std::filesystem::path QuintaraProgram::DefaultContentDirectory() {
-    const char* overridden = std::getenv("QUINTARA_CONTENT_DIR");
-    return overridden && *overridden ? overridden : QUINTARA_DEFAULT_CONTENT_DIR;
+std::filesystem::path QuintaraProgram::ContentDirectory(const std::filesystem::path& option) {
+    if (!option.empty())
+        return option;
+    const std::string overridden = Environment("QUINTARA_CONTENT_DIR");
+    return overridden.empty() ? QUINTARA_DEFAULT_CONTENT_DIR : overridden;
+}
+
+bool QuintaraProgram::ReadSeed(const std::string& option, RunOptions& options) {
+    const std::string text = option.empty() ? Environment("QUINTARA_SEED") : option;
+    if (text.empty())
+        return true;
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        Engine::Log::Error(
+            "--seed (or QUINTARA_SEED) must be a whole number from 0 to 18446744073709551615; found " +
+            TerminalText::Escape(text));
+        return false;
+    }
+    options.seed = seed;
+    return true;
 }
 
 std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, int& exitStatus) {
     RunOptions options;
     std::string size = "1080x1920";
-    CLI::App cli{
-        "Quintara: a stress self-assessment. Opens its window, or runs a walkthrough script headless."};
+    std::string seed;
+    std::filesystem::path content;
+    CLI::App cli{"Quintara: a stress self-assessment. Opens its window, or runs a walkthrough script in the "
+                 "window or headless."};
+    cli.footer(HelpFooter());
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window (needs --script)");
-    auto* script = cli.add_option("--script", options.script, "Walkthrough script to run headless")
-                       ->check(CLI::ExistingFile);
+    auto* script =
+        cli.add_option("--script", options.script, "Walkthrough script to run, in the window or headless")
+            ->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", options.screenshotDirectory, "Folder for the script's screenshots")
         ->capture_default_str();
     cli.add_option("--fps", options.framesPerSecond, "Frames per second of headless game time")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     cli.add_option("--size", size, "Headless frame size in pixels, WIDTHxHEIGHT")->capture_default_str();
-    const char* locationVariable = std::getenv(Engine::LocationSetting::Variable);
-    std::string location = locationVariable ? locationVariable : "auto";
-    cli.add_option("--location", location, "Device position: auto (GeoClue), off, or LAT,LON[,ALT,ACCURACY]")
-        ->capture_default_str();
+    cli.add_flag("--draw-every-frame", options.drawEveryFrame,
+                 "Headless: draw every frame as the window does, not only screenshots")
+        ->needs(headless);
+    cli.add_option("--content", content,
+                   "Content folder (default: QUINTARA_CONTENT_DIR, else the built-in one)")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option(
+        "--seed", seed,
+        "Fixed random seed: the same shuffles and draws in every run (default: QUINTARA_SEED, else "
+        "the clock)");
+    const std::string locationVariable = Environment(Engine::LocationSetting::Variable);
+    std::string location = locationVariable.empty() ? "auto" : locationVariable;
+    cli.add_option(
+        "--location", location,
+        "Device position: auto (GeoClue), off, or LAT,LON[,ALT,ACCURACY] (default: QUINTARA_LOCATION, "
+        "else auto)");
     headless->needs(script);
-    script->needs(headless);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         exitStatus = cli.exit(help);
         return std::nullopt;
     } catch (const CLI::ParseError& failure) {
-        Engine::Log::Error(failure.what());
+        Engine::Log::Error(TerminalText::Escape(failure.what()));
         exitStatus = CannotRun;
         return std::nullopt;
     }
     if (!ParseSize(size, options.width, options.height)) {
-        Engine::Log::Error("--size must be WIDTHxHEIGHT in pixels, for example 1080x1920; found " + size);
+        Engine::Log::Error("--size must be WIDTHxHEIGHT in pixels, for example 1080x1920; found " +
+                           TerminalText::Escape(size));
+        exitStatus = CannotRun;
+        return std::nullopt;
+    }
+    if (!ReadSeed(seed, options)) {
         exitStatus = CannotRun;
         return std::nullopt;
     }
     const auto parsedLocation = Engine::LocationSetting::Parse(location);
     if (!parsedLocation) {
-        Engine::Log::Error("--location must be auto, off or LAT,LON[,ALT,ACCURACY]; found " + location);
+        Engine::Log::Error(
+            "--location (or QUINTARA_LOCATION) must be auto, off or LAT,LON[,ALT,ACCURACY]; found " +
+            TerminalText::Escape(location));
         exitStatus = CannotRun;
         return std::nullopt;
     }
     options.location = *parsedLocation;
-    options.contentDirectory = DefaultContentDirectory();
+    options.contentDirectory = ContentDirectory(content);
     return options;
 }
 
@@ -125,46 +190,77 @@ int QuintaraProgram::Main(int argc, char** argv) {
     return options->headless ? RunHeadless(*options) : RunWindow(*options);
 }
 
-int QuintaraProgram::RunHeadless(const RunOptions& options) {
-    const ParsedScript script = WalkthroughParser::ParseFile(options.script);
-    if (script.error) {
-        Engine::Log::Error(script.error->lineNumber == 0
-                               ? script.error->message
-                               : fmt::format("{} line {}: {}", options.script.string(),
-                                             script.error->lineNumber, script.error->message));
+// Nothing when the script may run; else the exit status, after saying what is wrong with it.
+std::optional<int> QuintaraProgram::CheckScript(const RunOptions& options, WalkthroughScript& script) {
+    const auto error = script.Check();
+    if (!error)
+        return std::nullopt;
+    Engine::Log::Error(TerminalText::Escape(
+        error->lineNumber == 0
+            ? error->message
+            : fmt::format("{} line {}: {}", options.script.string(), error->lineNumber, error->message)));
+    return CannotRun;
+}
+
+int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app,
+                               const Engine::CaptureLogSink& log, WalkthroughScript& script,
+                               const RunOptions& options) {
+    // The script starts from the first frame, as a window shows it.
+    app.StepFrame();
+    WalkthroughExecutor executor(world, app, log, options.screenshotDirectory);
+    const WalkthroughOutcome outcome = executor.Run([&script] { return script.Next(); });
+    if (script.Error()) {
+        Engine::Log::Error(
+            TerminalText::Escape(fmt::format("{} line {}: changed while it ran: {}", options.script.string(),
+                                             script.Error()->lineNumber, script.Error()->message)));
         return CannotRun;
     }
+    if (!outcome.passed) {
+        Engine::Log::Error(TerminalText::Escape(outcome.report));
+        return ExpectationFailed;
+    }
+    return Passed;
+}
+
+int QuintaraProgram::RunHeadless(const RunOptions& options) {
+    WalkthroughScript script(options.script);
+    if (const auto status = CheckScript(options, script))
+        return *status;
     // The sinks outlive the world: its last objects may still log while they go.
     Engine::ConsoleLogSink console;
     Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
     world.Logs().AddSink(capture);
-    Engine::SdlHeadlessApp app(world, {options.width, options.height, options.framesPerSecond});
+    Seed(world, options);
+    Engine::SdlHeadlessApp app(
+        world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
     InstallWebAndLocation(world, options, app.FrameTime());
     if (!app.Ready() || !BuildScene(world, app, options.contentDirectory))
         return CannotRun;
-    // The script starts from the first frame, as a window shows it.
-    app.StepFrame();
-    WalkthroughExecutor executor(world, app, capture, options.screenshotDirectory);
-    const WalkthroughOutcome outcome = executor.Run(script.commands);
-    if (!outcome.passed) {
-        Engine::Log::Error(outcome.report);
-        return ExpectationFailed;
-    }
-    return Passed;
+    return RunScript(world, app, capture, script, options);
 }
 
 int QuintaraProgram::RunWindow(const RunOptions& options) {
     constexpr auto noDisplay = "No display to open the window on; run a script with --headless --script FILE";
+    WalkthroughScript script(options.script);
+    const bool scripted = !options.script.empty();
+    if (scripted)
+        if (const auto status = CheckScript(options, script))
+            return *status;
     if (!Engine::SdlWindowApp::DisplayAnnounced()) {
         Engine::Log::Error(noDisplay);
         return CannotRun;
     }
     Engine::ConsoleLogSink console;
+    Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
-    Engine::SdlWindowApp app(world, {450, 800, options.contentDirectory / "art" / "icon.png"});
+    // Only a script looks back at the log; an open-ended session keeps none of it.
+    if (scripted)
+        world.Logs().AddSink(capture);
+    Seed(world, options);
+    Engine::SdlWindowApp app(world, {450, 800, options.contentDirectory / "art" / "icon.png", scripted});
     if (!app.Ready()) {
         Engine::Log::Error(noDisplay);
         return CannotRun;
@@ -172,7 +268,7 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
     InstallWebAndLocation(world, options, 0.0);
     if (!BuildScene(world, app, options.contentDirectory))
         return CannotRun;
-    return app.Run();
+    return scripted ? RunScript(world, app, capture, script, options) : app.Run();
 }
 
 } // namespace Corvane::Quintara::Runner

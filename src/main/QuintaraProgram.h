@@ -3,12 +3,22 @@
 #include "main/RunOptions.h"
 
 #include <optional>
+#include <string>
+
+namespace Engine {
+class CaptureLogSink;
+class ScriptableApp;
+class World;
+} // namespace Engine
 
 namespace Corvane::Quintara::Runner {
 
+class WalkthroughScript;
+
 // The `quintara` executable: reads the command line, then opens the window or runs a
-// walkthrough script headless. Exit status: 0 all went well; 1 an expectation failed; 2 the
-// run could not start (bad options, an unreadable or malformed script, no display, no content).
+// walkthrough script, headless or in the window. Exit status: 0 all went well; 1 an expectation
+// failed; 2 the run could not start (bad options, an unreadable or malformed script, no display,
+// missing or malformed content).
 class QuintaraProgram {
 public:
     static int Main(int argc, char** argv);
@@ -19,7 +29,11 @@ public:
     static int RunWindow(const RunOptions& options);
 
 private:
-    static std::filesystem::path DefaultContentDirectory();
+    static std::filesystem::path ContentDirectory(const std::filesystem::path& option);
+    static bool ReadSeed(const std::string& option, RunOptions& options);
+    static std::optional<int> CheckScript(const RunOptions& options, WalkthroughScript& script);
+    static int RunScript(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,
+                         WalkthroughScript& script, const RunOptions& options);
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -112,4 +112,11 @@ Engine::GameObject* ScenePathResolver::Find(const Engine::World& world, std::str
     return nullptr;
 }
 
+std::string ScenePathResolver::PathOf(const Engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const Engine::Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent())
+        path = parent->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
 } // namespace Corvane::Quintara::Runner

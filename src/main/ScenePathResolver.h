@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -17,6 +18,8 @@ namespace Corvane::Quintara::Runner {
 class ScenePathResolver {
 public:
     static Engine::GameObject* Find(const Engine::World& world, std::string_view path);
+    // The object's names from its root down, as Find takes them.
+    static std::string PathOf(const Engine::GameObject& object);
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -12,6 +12,7 @@ struct WalkthroughCommand {
         Frames,
         Wait,
         Tap,
+        TapAt,
         Drag,
         ExpectActive,
         ExpectInactive,
@@ -20,6 +21,7 @@ struct WalkthroughCommand {
         ExpectNotInteractable,
         ExpectScreen,
         ExpectLog,
+        ExpectLogMatch,
         ExpectOpened,
         Screenshot,
     };
@@ -29,8 +31,8 @@ struct WalkthroughCommand {
     std::string source; // the line as written, for failure reports
     std::string path;
     std::string target;       // drag: the object whose rect the fractions refer to
-    Engine::Vector2 fraction; // drag: 0 0 bottom-left, 1 1 top-right of the target
-    std::string text;         // expected text, log line or address; screenshot name
+    Engine::Vector2 fraction; // drag, tap-at: 0 0 bottom-left, 1 1 top-right of the target or screen
+    std::string text;         // expected text, log line, pattern or address; screenshot name
     int count = 0;            // frames; screen index
     double seconds = 0.0;
 

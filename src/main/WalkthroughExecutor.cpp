@@ -1,12 +1,15 @@
 #include "main/WalkthroughExecutor.h"
 
 #include "app/MenuController.h"
+#include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/device/Input.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/World.h"
-#include "platform/sdl/SdlHeadlessApp.h"
+#include "platform/sdl/ScriptableApp.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -24,12 +27,13 @@ constexpr int DragSteps = 5;
 // Waits end on the first frame at or past their time; a hair of slack absorbs float steps.
 constexpr double TimeSlack = 1e-9;
 
+// As the script would write it: quotes, backslashes and line feeds escaped.
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\')
             quoted += '\\';
-        quoted += c;
+        quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
     }
     return quoted + '"';
 }
@@ -38,32 +42,47 @@ std::string NoObject(const std::string& path) {
     return "no object at " + path;
 }
 
+bool IsSelfOrInside(const Engine::GameObject& candidate, const Engine::GameObject& object) {
+    for (const Engine::Transform* at = &candidate.GetTransform(); at; at = at->Parent())
+        if (&at->GetGameObject() == &object)
+            return true;
+    return false;
+}
+
 } // namespace
 
-WalkthroughExecutor::WalkthroughExecutor(Engine::World& world, Engine::SdlHeadlessApp& app,
+WalkthroughExecutor::WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app,
                                          const Engine::CaptureLogSink& log,
                                          std::filesystem::path screenshotDirectory)
     : m_World(world), m_App(app), m_Log(log), m_ScreenshotDirectory(std::move(screenshotDirectory)) {}
 
-WalkthroughOutcome WalkthroughExecutor::Run(const std::vector<WalkthroughCommand>& commands) {
-    for (const WalkthroughCommand& command : commands) {
-        const std::string found = Execute(command);
+WalkthroughOutcome WalkthroughExecutor::Run(const CommandSource& next) {
+    while (const auto command = next()) {
+        const std::string found = Execute(*command);
         if (!found.empty())
-            return {false, command.lineNumber,
-                    fmt::format("line {}: {}: {}", command.lineNumber, command.source, found)};
+            return {false, command->lineNumber,
+                    fmt::format("line {}: {}: {}", command->lineNumber, command->source, found)};
     }
     return {};
+}
+
+WalkthroughOutcome WalkthroughExecutor::Run(const std::vector<WalkthroughCommand>& commands) {
+    auto at = commands.begin();
+    return Run([&]() -> std::optional<WalkthroughCommand> {
+        return at == commands.end() ? std::nullopt : std::optional(*at++);
+    });
 }
 
 std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
     switch (command.kind) {
     case Kind::Frames:
-        Frames(command.count);
-        return {};
+        return Frames(command.count);
     case Kind::Wait:
         return Wait(command.seconds);
     case Kind::Tap:
         return Tap(command);
+    case Kind::TapAt:
+        return TapAt(command);
     case Kind::Drag:
         return Drag(command);
     case Kind::ExpectActive:
@@ -79,7 +98,9 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
     case Kind::ExpectScreen:
         return ExpectScreen(command);
     case Kind::ExpectLog:
-        return ExpectLog(command);
+        return ExpectLog([&](const std::string& entry) { return entry == command.text; });
+    case Kind::ExpectLogMatch:
+        return ExpectLog([&](const std::string& entry) { return GlobPattern::Matches(command.text, entry); });
     case Kind::ExpectOpened:
         return ExpectOpened(command);
     case Kind::Screenshot:
@@ -88,28 +109,54 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
     return "unknown command";
 }
 
-void WalkthroughExecutor::Frames(int count) {
+std::string WalkthroughExecutor::Step() {
+    return m_App.StepFrame() ? std::string{} : "the app stopped (its window was closed)";
+}
+
+std::string WalkthroughExecutor::Frames(int count) {
     for (int i = 0; i < count; ++i)
-        m_App.StepFrame();
+        if (std::string stopped = Step(); !stopped.empty())
+            return stopped;
+    return {};
 }
 
 std::string WalkthroughExecutor::Wait(double seconds) {
     const double end = m_World.Clock().Time() + seconds;
     while (m_World.Clock().Time() + TimeSlack < end)
-        m_App.StepFrame();
+        if (std::string stopped = Step(); !stopped.empty())
+            return stopped;
     return {};
 }
 
-void WalkthroughExecutor::Pointer(PointerType type, Engine::Vector2 position) {
+std::string WalkthroughExecutor::Pointer(PointerType type, Engine::Vector2 position) {
     Engine::PointerEvent event;
     event.type = type;
     event.position = position;
     Engine::Input::Current().Push(event);
-    m_App.StepFrame();
+    return Step();
+}
+
+std::string WalkthroughExecutor::Press(Engine::Vector2 position) {
+    std::string stopped = Pointer(PointerType::Down, position);
+    return stopped.empty() ? Pointer(PointerType::Up, position) : stopped;
 }
 
 Engine::GameObject* WalkthroughExecutor::Find(const std::string& path) const {
     return ScenePathResolver::Find(m_World, path);
+}
+
+std::string WalkthroughExecutor::TakesPress(const Engine::GameObject& object, Engine::Vector2 point) const {
+    const auto* events = m_World.FindObjectOfType<Engine::EventSystem>();
+    if (!events)
+        return "found no active event system to take the press";
+    const auto hits = events->RaycastAll(point);
+    const Engine::GameObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (front && IsSelfOrInside(*front, object))
+        return {};
+    const std::string state = object.ActiveInHierarchy() ? "" : " (the object is inactive)";
+    if (!front)
+        return "found nothing that takes a press at its centre" + state;
+    return "the press lands on " + ScenePathResolver::PathOf(*front) + state;
 }
 
 std::string WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
@@ -120,9 +167,15 @@ std::string WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
     if (!rect)
         return command.path + " has no rect to tap";
     const Engine::Vector2 centre = rect->WorldRect().Center();
-    Pointer(PointerType::Down, centre);
-    Pointer(PointerType::Up, centre);
-    return {};
+    if (std::string elsewhere = TakesPress(*object, centre); !elsewhere.empty())
+        return elsewhere;
+    return Press(centre);
+}
+
+std::string WalkthroughExecutor::TapAt(const WalkthroughCommand& command) {
+    const Engine::Vector2 screen{static_cast<float>(Engine::Screen::width()),
+                                 static_cast<float>(Engine::Screen::height())};
+    return Press(Engine::Vector2::Scale(screen, command.fraction));
 }
 
 std::string WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
@@ -137,13 +190,12 @@ std::string WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
     const Engine::Vector2 start = from->WorldRect().Center();
     const Engine::Rect area = onto->WorldRect();
     const Engine::Vector2 end = area.Min() + Engine::Vector2::Scale(area.Size(), command.fraction);
-    Pointer(PointerType::Down, start);
-    for (int step = 1; step <= DragSteps; ++step) {
+    std::string stopped = Pointer(PointerType::Down, start);
+    for (int step = 1; step <= DragSteps && stopped.empty(); ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(DragSteps);
-        Pointer(PointerType::Move, start + (end - start) * t);
+        stopped = Pointer(PointerType::Move, start + (end - start) * t);
     }
-    Pointer(PointerType::Up, end);
-    return {};
+    return stopped.empty() ? Pointer(PointerType::Up, end) : stopped;
 }
 
 std::string WalkthroughExecutor::ExpectActive(const WalkthroughCommand& command, bool active) {
@@ -185,11 +237,13 @@ std::string WalkthroughExecutor::ExpectScreen(const WalkthroughCommand& command)
     return screen == command.count ? std::string{} : fmt::format("found screen {}", screen);
 }
 
-std::string WalkthroughExecutor::ExpectLog(const WalkthroughCommand& command) {
+// `expect log` and `expect log-match` share one cursor: each looks after the entry the
+// previous one matched, so a script checks the order of what was logged.
+std::string WalkthroughExecutor::ExpectLog(const std::function<bool(const std::string&)>& matches) {
     const auto& lines = m_Log.Lines();
     const auto from = lines.begin() + static_cast<long>(std::min(m_LogCursor, lines.size()));
-    const auto match = std::find_if(
-        from, lines.end(), [&](const Engine::LogLine& line) { return line.message == command.text; });
+    const auto match =
+        std::find_if(from, lines.end(), [&](const Engine::LogLine& line) { return matches(line.message); });
     if (match == lines.end())
         return fmt::format("found no such log line among the {} line(s) after the previous match",
                            lines.end() - from);
@@ -198,7 +252,7 @@ std::string WalkthroughExecutor::ExpectLog(const WalkthroughCommand& command) {
 }
 
 std::string WalkthroughExecutor::ExpectOpened(const WalkthroughCommand& command) {
-    const std::string* latest = m_App.Opener().Latest();
+    const std::string* latest = m_App.LatestOpened();
     if (!latest)
         return "found no address opened";
     return *latest == command.text ? std::string{} : "found " + Quoted(*latest);

@@ -4,13 +4,15 @@
 #include "platform/device/PointerEvent.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class CaptureLogSink;
 class GameObject;
-class SdlHeadlessApp;
+class ScriptableApp;
 class World;
 } // namespace Engine
 
@@ -22,36 +24,45 @@ struct WalkthroughOutcome {
     std::string report; // "line 7: expect screen 2: found screen 1"
 };
 
-// Runs walkthrough commands against a headless app: frames advance by its fixed step, taps and
-// drags go through Input and the real event system, expectations look at the scene, the log and
-// the links handed to the system. It stops at the first expectation that does not hold.
+// Runs walkthrough commands against an app that steps frame by frame (headless or the window):
+// taps and drags go through Input and the real event system, expectations look at the scene, the
+// log and the links handed to the system. It stops at the first expectation that does not hold.
 class WalkthroughExecutor {
 public:
-    WalkthroughExecutor(Engine::World& world, Engine::SdlHeadlessApp& app, const Engine::CaptureLogSink& log,
+    // The next command to run, or none at the end of the script.
+    using CommandSource = std::function<std::optional<WalkthroughCommand>()>;
+
+    WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,
                         std::filesystem::path screenshotDirectory);
 
+    WalkthroughOutcome Run(const CommandSource& next);
     WalkthroughOutcome Run(const std::vector<WalkthroughCommand>& commands);
 
 private:
     // Each returns what was found when the command failed, or nothing when it held.
     std::string Execute(const WalkthroughCommand& command);
+    std::string Frames(int count);
     std::string Wait(double seconds);
     std::string Tap(const WalkthroughCommand& command);
+    std::string TapAt(const WalkthroughCommand& command);
     std::string Drag(const WalkthroughCommand& command);
     std::string ExpectActive(const WalkthroughCommand& command, bool active);
     std::string ExpectText(const WalkthroughCommand& command);
     std::string ExpectInteractable(const WalkthroughCommand& command, bool interactable);
     std::string ExpectScreen(const WalkthroughCommand& command);
-    std::string ExpectLog(const WalkthroughCommand& command);
+    std::string ExpectLog(const std::function<bool(const std::string&)>& matches);
     std::string ExpectOpened(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
 
-    void Frames(int count);
-    void Pointer(Engine::PointerEvent::Type type, Engine::Vector2 position);
+    std::string Press(Engine::Vector2 position);
+    std::string Pointer(Engine::PointerEvent::Type type, Engine::Vector2 position);
+    std::string Step();
+    // Nothing when the front-most raycast target at the point is the object or inside it.
+    std::string TakesPress(const Engine::GameObject& object, Engine::Vector2 point) const;
     Engine::GameObject* Find(const std::string& path) const;
 
     Engine::World& m_World;
-    Engine::SdlHeadlessApp& m_App;
+    Engine::ScriptableApp& m_App;
     const Engine::CaptureLogSink& m_Log;
     std::filesystem::path m_ScreenshotDirectory;
     std::size_t m_LogCursor = 0; // log lines before this index were passed by an earlier `expect log`

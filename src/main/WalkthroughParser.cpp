@@ -3,14 +3,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
 
 namespace Corvane::Quintara::Runner {
 
 namespace {
 
 using Kind = WalkthroughCommand::Kind;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 struct Token {
     std::string text;
@@ -24,10 +25,11 @@ struct Syntax {
     std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 13> Commands{{
+constexpr std::array<Syntax, 15> Commands{{
     {"frames", Kind::Frames, "I"},
     {"wait", Kind::Wait, "N"},
     {"tap", Kind::Tap, "P"},
+    {"tap-at", Kind::TapAt, "NN"},
     {"drag", Kind::Drag, "PPNN"},
     {"expect active", Kind::ExpectActive, "P"},
     {"expect inactive", Kind::ExpectInactive, "P"},
@@ -36,12 +38,58 @@ constexpr std::array<Syntax, 13> Commands{{
     {"expect not-interactable", Kind::ExpectNotInteractable, "P"},
     {"expect screen", Kind::ExpectScreen, "I"},
     {"expect log", Kind::ExpectLog, "Q"},
+    {"expect log-match", Kind::ExpectLogMatch, "Q"},
     {"expect opened", Kind::ExpectOpened, "Q"},
     {"screenshot", Kind::Screenshot, "F"},
 }};
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+// The character an escape stands for, or 0 when there is no such escape.
+char Unescaped(char c) {
+    switch (c) {
+    case '"':
+    case '\\':
+        return c;
+    case 'n':
+        return '\n';
+    default:
+        return 0;
+    }
+}
+
+// Reads the quoted string starting at `at` (just past its opening quote) into `token`.
+std::string ReadQuoted(std::string_view line, std::size_t& at, Token& token) {
+    token.quoted = true;
+    while (true) {
+        if (at == line.size())
+            return "unterminated quoted string";
+        const char c = line[at++];
+        if (c == '"')
+            break;
+        if (c != '\\') {
+            token.text += c;
+            continue;
+        }
+        const char escaped = at < line.size() ? Unescaped(line[at]) : 0;
+        if (!escaped)
+            return R"(unknown escape in quoted string (only \", \\ and \n))";
+        token.text += escaped;
+        ++at;
+    }
+    if (at < line.size() && !IsSpace(line[at]))
+        return "a quoted string must be followed by a space";
+    return {};
 }
 
 // Splits a line at spaces; a quoted string is one token. Returns an error text when malformed.
@@ -54,27 +102,14 @@ std::string Tokenize(std::string_view line, std::vector<Token>& tokens) {
             return {};
         Token token;
         if (line[at] == '"') {
-            token.quoted = true;
             ++at;
-            while (true) {
-                if (at == line.size())
-                    return "unterminated quoted string";
-                const char c = line[at++];
-                if (c == '"')
-                    break;
-                if (c == '\\') {
-                    if (at == line.size() || (line[at] != '"' && line[at] != '\\'))
-                        return "unknown escape in quoted string (only \\\" and \\\\)";
-                    token.text += line[at++];
-                } else {
-                    token.text += c;
-                }
-            }
-            if (at < line.size() && !IsSpace(line[at]))
-                return "a quoted string must be followed by a space";
+            if (std::string error = ReadQuoted(line, at, token); !error.empty())
+                return error;
         } else {
+            const std::size_t start = at;
             while (at < line.size() && !IsSpace(line[at]))
-                token.text += line[at++];
+                ++at;
+            token.text = line.substr(start, at - start);
         }
         tokens.push_back(std::move(token));
     }
@@ -100,21 +135,48 @@ bool IsPlainFileName(const std::string& name) {
     return true;
 }
 
+// The row whose words the line starts with (unquoted), and how many tokens they take.
 const Syntax* FindSyntax(const std::vector<Token>& tokens, std::size_t& used) {
     for (const Syntax& syntax : Commands) {
-        std::istringstream words{std::string(syntax.words)};
-        std::string word;
         std::size_t index = 0;
+        std::string_view words = syntax.words;
         bool matches = true;
-        while (words >> word)
-            matches =
-                matches && index < tokens.size() && !tokens[index].quoted && tokens[index++].text == word;
+        while (matches && !words.empty()) {
+            const std::size_t space = std::min(words.find(' '), words.size());
+            matches = index < tokens.size() && !tokens[index].quoted &&
+                      tokens[index].text == words.substr(0, space);
+            ++index;
+            words.remove_prefix(std::min(space + 1, words.size()));
+        }
         if (matches) {
             used = index;
             return &syntax;
         }
     }
     return nullptr;
+}
+
+// The limits a command's values must keep, beyond their kind of number.
+std::string CheckRange(const WalkthroughCommand& command) {
+    switch (command.kind) {
+    case Kind::Frames:
+        if (command.count > WalkthroughParser::MaxFrames)
+            return fmt::format("at most {} frames at a time, found {}", WalkthroughParser::MaxFrames,
+                               command.count);
+        return {};
+    case Kind::Wait:
+        if (command.seconds < 0.0 || command.seconds > WalkthroughParser::MaxWaitSeconds)
+            return fmt::format("a wait lasts from 0 to {} seconds, found {}",
+                               WalkthroughParser::MaxWaitSeconds, command.seconds);
+        return {};
+    case Kind::TapAt:
+        if (command.fraction.x < 0.0f || command.fraction.x > 1.0f || command.fraction.y < 0.0f ||
+            command.fraction.y > 1.0f)
+            return "tap-at takes fractions of the screen from 0 to 1";
+        return {};
+    default:
+        return {};
+    }
 }
 
 std::string ReadArguments(const Syntax& syntax, const std::vector<Token>& arguments,
@@ -156,17 +218,37 @@ std::string ReadArguments(const Syntax& syntax, const std::vector<Token>& argume
             break;
         }
     }
-    if (command.kind == Kind::Wait) {
-        if (numbers[0] < 0.0)
-            return "cannot wait a negative time";
+    if (numbers.size() == 1)
         command.seconds = numbers[0];
-    } else if (command.kind == Kind::Drag) {
+    else if (numbers.size() == 2)
         command.fraction = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
-    }
-    return {};
+    return CheckRange(command);
 }
 
 } // namespace
+
+ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
+    if (lineNumber == 1 && line.starts_with(ByteOrderMark))
+        line.remove_prefix(ByteOrderMark.size());
+    std::vector<Token> tokens;
+    std::string error = Tokenize(line, tokens);
+    if (error.empty() && (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))))
+        return {};
+    WalkthroughCommand command;
+    std::size_t used = 0;
+    const Syntax* syntax = error.empty() ? FindSyntax(tokens, used) : nullptr;
+    if (error.empty() && !syntax)
+        error = "unknown command '" + tokens[0].text + (tokens.size() > 1 ? " " + tokens[1].text : "") + "'";
+    if (syntax) {
+        command.kind = syntax->kind;
+        error = ReadArguments(*syntax, {tokens.begin() + static_cast<long>(used), tokens.end()}, command);
+    }
+    if (!error.empty())
+        return {std::nullopt, ParseError{lineNumber, std::move(error)}};
+    command.lineNumber = lineNumber;
+    command.source = std::string(Trimmed(line));
+    return {std::move(command), std::nullopt};
+}
 
 ParsedScript WalkthroughParser::Parse(std::string_view source) {
     ParsedScript script;
@@ -174,54 +256,17 @@ ParsedScript WalkthroughParser::Parse(std::string_view source) {
     std::size_t start = 0;
     while (start <= source.size()) {
         const std::size_t end = std::min(source.find('\n', start), source.size());
-        const std::string_view line = source.substr(start, end - start);
+        ParsedLine parsed = ParseLine(source.substr(start, end - start), ++lineNumber);
         start = end + 1;
-        ++lineNumber;
-        std::vector<Token> tokens;
-        std::string error = Tokenize(line, tokens);
-        if (error.empty() && (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))))
-            continue;
-        WalkthroughCommand command;
-        std::size_t used = 0;
-        const Syntax* syntax = error.empty() ? FindSyntax(tokens, used) : nullptr;
-        if (error.empty() && !syntax)
-            error =
-                "unknown command '" + tokens[0].text + (tokens.size() > 1 ? " " + tokens[1].text : "") + "'";
-        if (syntax) {
-            command.kind = syntax->kind;
-            error = ReadArguments(*syntax, {tokens.begin() + static_cast<long>(used), tokens.end()}, command);
-        }
-        if (!error.empty()) {
+        if (parsed.error) {
             script.commands.clear();
-            script.error = ParseError{lineNumber, std::move(error)};
+            script.error = std::move(parsed.error);
             return script;
         }
-        command.lineNumber = lineNumber;
-        std::string_view trimmed = line;
-        while (!trimmed.empty() && IsSpace(trimmed.back()))
-            trimmed.remove_suffix(1);
-        while (!trimmed.empty() && IsSpace(trimmed.front()))
-            trimmed.remove_prefix(1);
-        command.source = std::string(trimmed);
-        script.commands.push_back(std::move(command));
+        if (parsed.command)
+            script.commands.push_back(std::move(*parsed.command));
     }
     return script;
-}
-
-ParsedScript WalkthroughParser::ParseFile(const std::filesystem::path& file) {
-    std::error_code error;
-    std::ifstream stream;
-    if (std::filesystem::is_regular_file(file, error))
-        stream.open(file, std::ios::binary);
-    std::ostringstream contents;
-    if (stream.is_open())
-        contents << stream.rdbuf();
-    if (!stream.is_open() || stream.bad()) {
-        ParsedScript unreadable;
-        unreadable.error = ParseError{0, "cannot read the script " + file.string()};
-        return unreadable;
-    }
-    return Parse(contents.str());
 }
 
 } // namespace Corvane::Quintara::Runner

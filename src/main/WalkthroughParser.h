@@ -2,7 +2,6 @@
 
 #include "main/WalkthroughCommand.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,17 +14,28 @@ struct ParseError {
     std::string message;
 };
 
+struct ParsedLine {
+    std::optional<WalkthroughCommand> command; // none for a blank line or a comment
+    std::optional<ParseError> error;
+};
+
 struct ParsedScript {
     std::vector<WalkthroughCommand> commands;
     std::optional<ParseError> error; // set: the script must not run at all
 };
 
 // Reads the walkthrough language: one command per line, blank lines and lines starting with '#'
-// ignored, arguments split at spaces, quoted strings with \" and \\ escapes.
+// ignored, arguments split at spaces, quoted strings with \" (a quote), \\ (a backslash) and \n
+// (a line feed). A UTF-8 byte-order mark before the first line is skipped.
 class WalkthroughParser {
 public:
+    // A walkthrough means at most minutes of app time; more is a slip of the keyboard (or a
+    // script that would never end), refused before anything runs.
+    static constexpr int MaxFrames = 36'000;
+    static constexpr double MaxWaitSeconds = 600.0;
+
+    static ParsedLine ParseLine(std::string_view line, int lineNumber);
     static ParsedScript Parse(std::string_view source);
-    static ParsedScript ParseFile(const std::filesystem::path& file);
 };
 
 } // namespace Corvane::Quintara::Runner

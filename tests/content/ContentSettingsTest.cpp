@@ -86,6 +86,22 @@ TEST(ContentSettings, UnusableSettingsAreErrorsNamingTheField) {
         {"/animation/out/duration", 0, "animation.out.duration: must be more than 0"},
         {"/animation/out/fade", nlohmann::json::array(), "animation.out.fade: needs at least one key"},
         {"/animation/in/move/0/time", 2, "animation.in.move[0].time: must lie between 0 and 1"},
+        // Sizes far beyond the 1080 x 1920 canvas would ask the renderer for absurd geometry.
+        {"/theme/layout/buttonHeight", 1e6,
+         "theme.layout.buttonHeight: must be greater than 0 and at most 1920"},
+        {"/theme/layout/footerHeight", 1e30,
+         "theme.layout.footerHeight: must be greater than 0 and at most 1920"},
+        {"/theme/layout/margin", 1e38, "theme.layout.margin: must be greater than 0 and at most 540"},
+        {"/theme/layout/illustrationSize", 2000,
+         "theme.layout.illustrationSize: must be greater than 0 and at most 1080"},
+        {"/theme/layout/buttonGap", 1e39, "theme.layout.buttonGap: is out of range"},
+        {"/theme/sizes/body", 3e9, "theme.sizes.body: must be greater than 0 and at most 300"},
+        {"/theme/sizes/title", 301, "theme.sizes.title: must be greater than 0 and at most 300"},
+        {"/animation/in/slide", 1e38, "animation.in.slide: must lie between -1920 and 1920"},
+        {"/animation/out/slide", -2000, "animation.out.slide: must lie between -1920 and 1920"},
+        {"/animation/in/fade/0/value", 1e30, "animation.in.fade[0].value: must lie between -10 and 10"},
+        {"/animation/out/move/1/inTangent", -1e38,
+         "animation.out.move[1].inTangent: must lie between -1000 and 1000"},
     };
     for (const Case& c : cases) {
         nlohmann::json root = AuthoredSettings();

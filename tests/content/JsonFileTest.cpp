@@ -54,3 +54,11 @@ TEST(JsonFile, FieldErrorsNameTheFieldPath) {
     EXPECT_THAT(Testing::ContentErrorOf([&] { file.Object(page["title"], "x", "page.title"); }),
                 HasSubstr("page.title: must be an object"));
 }
+
+TEST(JsonFile, AFolderInPlaceOfTheFileIsSaidToBeOne) {
+    const auto folder = std::filesystem::temp_directory_path() / "quintara-json-folder-test.json";
+    std::filesystem::create_directories(folder);
+    EXPECT_THAT(Testing::ContentErrorOf([&] { JsonFile::Read(folder); }),
+                AllOf(HasSubstr("quintara-json-folder-test.json"), HasSubstr("is a folder, not a file")));
+    std::filesystem::remove(folder);
+}

@@ -88,6 +88,34 @@ TEST(Shuffle, KeepsTheElementsAndLeavesShortListsAlone) {
     EXPECT_EQ(many, (std::vector<int>{1, 1, 2, 3, 5, 8, 9}));
 }
 
+class SeededShuffle : public Testing::TestWorld {
+protected:
+    static std::vector<int> Shuffled() {
+        std::vector<int> list(20);
+        for (int i = 0; i < 20; ++i)
+            list[static_cast<std::size_t>(i)] = i;
+        ListExtensions::Shuffle(list);
+        return list;
+    }
+};
+
+// With a fixed seed on the shared source every run shuffles alike; seeded from the clock, two
+// shuffles of twenty elements agree about once in 20! runs.
+TEST_F(SeededShuffle, RepeatsWithAFixedSharedSeedAndVariesWithTheClock) {
+    const auto clockFirst = Shuffled();
+    EXPECT_NE(Shuffled(), clockFirst);
+
+    world.SharedRandom() = Engine::Random(42);
+    const auto first = Shuffled();
+    const auto second = Shuffled();
+    EXPECT_NE(first, second); // each shuffle draws a new seed from the shared sequence
+    world.SharedRandom() = Engine::Random(42);
+    EXPECT_EQ(Shuffled(), first);
+    EXPECT_EQ(Shuffled(), second);
+    world.SharedRandom() = Engine::Random(43);
+    EXPECT_NE(Shuffled(), first);
+}
+
 class RandomElement : public Testing::TestWorld {};
 
 TEST_F(RandomElement, DrawsEveryElementWithEqualChanceFromTheSharedSource) {

@@ -5,16 +5,17 @@
 #include "platform/device/Application.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlHeadlessApp.h"
-#include "platform/ui/widgets/Button.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/Canvas.h"
+#include "platform/ui/drawing/RectMask2D.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
 #include "platform/ui/events/IEndDragHandler.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 #include <SDL_image.h>
@@ -52,8 +53,9 @@ public:
     int steps = 0;
 };
 
-// A 200 x 400 screen: Canvas/Panel/{Go, Locked, Covered, Label, Pin}, Canvas/Cover over Covered,
-// Canvas/Drop (the lower-right quarter) and Canvas/Hidden (inactive).
+// A 200 x 400 screen: Canvas/Panel/{Go, Locked, Covered, Label, Pin/Mark}, Canvas/Cover over Covered,
+// Canvas/Drop (the lower-right quarter), Canvas/Hidden (inactive) and Canvas/Viewport, a clipping
+// view whose button Canvas/Viewport/Scrolled lies outside it.
 class WalkthroughExecutorTest : public Testing::TestWorld {
 protected:
     WalkthroughExecutorTest() {
@@ -72,9 +74,13 @@ protected:
         auto& pin = Add("Pin", &panel, {20, 20}, {40, 40});
         pin.AddComponent<Engine::Image>();
         pin.AddComponent<DropRecorder>();
+        Add("Mark", &pin, {0, 0}, {40, 40}).AddComponent<Engine::Image>();
         Add("Cover", &canvas, {0, 180}, {100, 100}).AddComponent<Engine::Image>();
         Add("Drop", &canvas, {100, 0}, {100, 200});
         Add("Hidden", &canvas, {0, 0}, {10, 10}).SetActive(false);
+        auto& viewport = Add("Viewport", &canvas, {120, 200}, {60, 40});
+        viewport.AddComponent<Engine::RectMask2D>();
+        AddButton("Scrolled", viewport, {0, 60});
         app.StepFrame();
     }
 
@@ -149,12 +155,39 @@ TEST_F(WalkthroughExecutorTest, FailuresNameTheLineAndWhatWasFound) {
 }
 
 TEST_F(WalkthroughExecutorTest, TapsGoThroughTheEventSystem) {
-    // A locked control and a covered one do not react; the latest opened address stays Go's.
-    EXPECT_TRUE(Run("tap Canvas/Panel/Go\ntap Canvas/Panel/Locked\ntap Canvas/Panel/Covered").passed);
+    // A locked control takes the press and does not react.
+    EXPECT_TRUE(Run("tap Canvas/Panel/Go\ntap Canvas/Panel/Locked").passed);
     EXPECT_TRUE(log.Contains("Go pressed"));
     EXPECT_FALSE(log.Contains("Locked pressed"));
-    EXPECT_FALSE(log.Contains("Covered pressed"));
     EXPECT_TRUE(Run(R"(expect opened "https://example.com/Go")").passed);
+}
+
+// A tap fails, before pressing, when what would take the press is not the object or inside it.
+TEST_F(WalkthroughExecutorTest, TapsFailWhenTheFrontMostTargetIsAnotherObject) {
+    const struct {
+        std::string line;
+        std::string found;
+    } cases[] = {
+        {"tap Canvas/Panel/Covered", "the press lands on Canvas/Cover"},
+        {"tap Canvas/Viewport/Scrolled", "found nothing that takes a press at its centre"},
+        {"tap Canvas/Hidden", "found nothing that takes a press at its centre (the object is inactive)"},
+    };
+    for (const auto& [line, found] : cases) {
+        const auto outcome = Run(line);
+        EXPECT_FALSE(outcome.passed) << line;
+        EXPECT_EQ(outcome.report, "line 1: " + line + ": " + found);
+    }
+    EXPECT_FALSE(log.Contains("Covered pressed"));
+    EXPECT_FALSE(log.Contains("Scrolled pressed"));
+    // The pin's mark covers its centre and lies inside it.
+    EXPECT_TRUE(Run("tap Canvas/Panel/Pin").passed);
+}
+
+TEST_F(WalkthroughExecutorTest, TapAtPressesWhateverIsInFrontAtAFractionOfTheScreen) {
+    // Covered's centre (50, 220) is under Cover: the cover takes the press, Covered does not react.
+    EXPECT_TRUE(Run("tap-at 0.25 0.55\ntap-at 0.25 0.8").passed);
+    EXPECT_FALSE(log.Contains("Covered pressed"));
+    EXPECT_TRUE(log.Contains("Go pressed"));
 }
 
 TEST_F(WalkthroughExecutorTest, LogExpectationsMatchInOrder) {
@@ -162,6 +195,33 @@ TEST_F(WalkthroughExecutorTest, LogExpectationsMatchInOrder) {
     Engine::Log::Info("second");
     EXPECT_TRUE(Run("expect log \"first\"\nexpect log \"second\"").passed);
     EXPECT_FALSE(Run("expect log \"second\"\nexpect log \"first\"").passed);
+}
+
+// `expect log` and `expect log-match` compare whole entries, line feeds included, and share
+// one cursor.
+TEST_F(WalkthroughExecutorTest, LogPatternsMatchWholeEntriesOnTheSameCursor) {
+    Engine::Log::Info("Trabalho 50%");
+    Engine::Log::Info("Searching city:\nSão Paulo");
+    Engine::Log::Info("Família 25%");
+    const struct {
+        std::string script;
+        bool passes;
+    } cases[] = {
+        {"expect log-match \"* 50%\"\nexpect log \"Searching city:\\nSão Paulo\"\nexpect log-match \"Fam?lia "
+         "??%\"",
+         true},
+        {"expect log-match \"Searching city:*\"", true},
+        {"expect log-match \"Searching*Paulo\"", true},
+        {"expect log-match \"*\"\nexpect log-match \"*\"\nexpect log-match \"*\"", true},
+        {"expect log \"Searching city:\"", false},
+        {"expect log-match \"Trabalho 50\"", false},
+        {"expect log-match \"Fam?ilia 25%\"", false},
+        {"expect log \"Família 25%\"\nexpect log-match \"Trabalho*\"", false},
+        {"expect log-match \"*\"\nexpect log-match \"*\"\nexpect log-match \"*\"\nexpect log-match \"*\"",
+         false},
+    };
+    for (const auto& [script, passes] : cases)
+        EXPECT_EQ(Run(script).passed, passes) << script;
 }
 
 TEST_F(WalkthroughExecutorTest, WaitAdvancesGameTimeFrameByFrame) {

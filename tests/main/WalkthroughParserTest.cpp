@@ -1,5 +1,8 @@
 #include "main/WalkthroughParser.h"
 
+#include "main/WalkthroughScript.h"
+
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@ namespace {
 
 using Corvane::Quintara::Runner::WalkthroughCommand;
 using Corvane::Quintara::Runner::WalkthroughParser;
+using Corvane::Quintara::Runner::WalkthroughScript;
 using Kind = WalkthroughCommand::Kind;
 
 WalkthroughCommand Command(Kind kind) {
@@ -26,6 +30,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     wait.seconds = 1.5;
     auto tap = Command(Kind::Tap);
     tap.path = "Canvas/Screens/Intro/Next";
+    auto tapAt = Command(Kind::TapAt);
+    tapAt.fraction = {0.25f, 1.0f};
     auto drag = Command(Kind::Drag);
     drag.path = "Canvas/**/Pin02";
     drag.target = "Canvas/**/Pyramid";
@@ -45,6 +51,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     screen.count = 3;
     auto log = Command(Kind::ExpectLog);
     log.text = "MORE Stressor Trabalho - 57.3%";
+    auto logMatch = Command(Kind::ExpectLogMatch);
+    logMatch.text = "MORE Stressor * - ?7.3%";
     auto opened = Command(Kind::ExpectOpened);
     opened.text = "https://example.com/blog";
     auto shot = Command(Kind::Screenshot);
@@ -53,6 +61,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"frames 12", frames},
         {"wait 1.5", wait},
         {"tap Canvas/Screens/Intro/Next", tap},
+        {"tap-at 0.25 1", tapAt},
         {"drag Canvas/**/Pin02 Canvas/**/Pyramid 0.5 0.25", drag},
         {"expect active Canvas/Screens/Select", active},
         {"expect inactive Canvas/Screens/Intro", inactive},
@@ -61,6 +70,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"expect not-interactable Canvas/**/Next", notInteractable},
         {"expect screen 3", screen},
         {"expect log \"MORE Stressor Trabalho - 57.3%\"", log},
+        {"expect log-match \"MORE Stressor * - ?7.3%\"", logMatch},
         {"expect opened \"https://example.com/blog\"", opened},
         {"screenshot 01-intro", shot},
     };
@@ -92,6 +102,8 @@ TEST(WalkthroughParser, QuotedStringsKeepSpacesAndEscapes) {
         {R"(expect log "two  spaces")", "two  spaces"},
         {R"(expect log "say \"olá\"")", "say \"olá\""},
         {R"(expect log "back\\slash")", "back\\slash"},
+        {R"(expect log "two\nlines")", "two\nlines"},
+        {R"(expect log "not \\n a break")", "not \\n a break"},
         {R"(expect log "")", ""},
         {R"(expect log "# not a comment")", "# not a comment"},
         {R"(expect text "Canvas/My Title" "Coração")", "Coração"},
@@ -118,6 +130,13 @@ TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
         "wait -0.5",
         "wait soon",
         "wait nan",
+        "wait 1e308",
+        "wait 600.5",
+        "frames 36001",
+        "frames 99999999999",
+        "tap-at 0.5",
+        "tap-at 1.5 0.5",
+        "tap-at 0.5 -0.1",
         "tap",
         "tap A B",
         "drag A B 0.5",
@@ -125,7 +144,8 @@ TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
         "expect text Canvas/X unquoted",
         "expect text Canvas/X",
         R"(expect log "unterminated)",
-        R"(expect log "bad \n escape")",
+        R"(expect log "bad \t escape")",
+        R"(expect log "trailing \")",
         R"(expect log "glued"tail)",
         "expect log bare",
         "expect opened https://example.com",
@@ -146,20 +166,64 @@ TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
     }
 }
 
-TEST(WalkthroughParser, ReadsFilesAndReportsUnreadableOnes) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "walkthrough-parser.txt";
-    std::ofstream(file) << "frames 2\nexpect screen 0\n";
-    const auto script = WalkthroughParser::ParseFile(file);
-    ASSERT_FALSE(script.error);
-    EXPECT_EQ(script.commands.size(), 2u);
+TEST(WalkthroughParser, BoundsFramesAndWaitsToWhatAWalkthroughCanMean) {
+    EXPECT_FALSE(WalkthroughParser::Parse("frames " + std::to_string(WalkthroughParser::MaxFrames)).error);
+    EXPECT_FALSE(WalkthroughParser::Parse("wait 600").error);
+    EXPECT_FALSE(WalkthroughParser::Parse("tap-at 0 1").error);
+}
 
-    const auto missing = WalkthroughParser::ParseFile("/nonexistent/script.txt");
-    ASSERT_TRUE(missing.error);
-    EXPECT_EQ(missing.error->lineNumber, 0);
-    EXPECT_NE(missing.error->message.find("/nonexistent/script.txt"), std::string::npos);
+TEST(WalkthroughParser, SkipsAByteOrderMarkOnTheFirstLineOnly) {
+    const auto script = WalkthroughParser::Parse("\xEF\xBB\xBF" "frames 2\nwait 0");
+    ASSERT_FALSE(script.error) << script.error->message;
+    EXPECT_EQ(script.commands.at(0).count, 2);
+    EXPECT_EQ(script.commands.at(0).source, "frames 2");
+    const auto second = WalkthroughParser::Parse("frames 2\n\xEF\xBB\xBF" "wait 0");
+    ASSERT_TRUE(second.error);
+    EXPECT_EQ(second.error->lineNumber, 2);
+}
 
-    const auto folder = WalkthroughParser::ParseFile(testing::TempDir());
-    EXPECT_TRUE(folder.error);
+std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
+    const auto file = std::filesystem::path(testing::TempDir()) / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+std::vector<WalkthroughCommand> ReadAll(WalkthroughScript& script) {
+    std::vector<WalkthroughCommand> commands;
+    while (auto command = script.Next())
+        commands.push_back(std::move(*command));
+    return commands;
+}
+
+TEST(WalkthroughScript, ChecksTheWholeFileThenHandsOutItsCommandsOneByOne) {
+    WalkthroughScript script(
+        WriteScript("walkthrough-script.txt", "\xEF\xBB\xBF# start\nframes 2\n\nexpect screen 0\n"));
+    ASSERT_FALSE(script.Check());
+    const auto commands = ReadAll(script);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].lineNumber, 2);
+    EXPECT_EQ(commands[1].kind, Kind::ExpectScreen);
+    EXPECT_EQ(commands[1].lineNumber, 4);
+    EXPECT_FALSE(script.Error());
+}
+
+TEST(WalkthroughScript, AMalformedLineAnywhereStopsItBeforeItRuns) {
+    WalkthroughScript script(WriteScript("walkthrough-bad.txt", "frames 1\nframes 2\njump\n"));
+    const auto error = script.Check();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->lineNumber, 3);
+}
+
+TEST(WalkthroughScript, ReportsUnreadableFiles) {
+    const std::filesystem::path unreadable[] = {"/nonexistent/script.txt", testing::TempDir()};
+    for (const auto& file : unreadable) {
+        WalkthroughScript script(file);
+        const auto error = script.Check();
+        ASSERT_TRUE(error) << file;
+        EXPECT_EQ(error->lineNumber, 0);
+        EXPECT_NE(error->message.find(file.string()), std::string::npos) << error->message;
+        EXPECT_FALSE(script.Next());
+    }
 }
 
 } // namespace

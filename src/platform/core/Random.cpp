@@ -11,6 +11,10 @@ std::uint64_t Random::ClockSeed() {
     return static_cast<std::uint64_t>(ticks) ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32);
 }
 
+std::uint64_t Random::NextSeed() {
+    return m_Reproducible ? m_Engine() : ClockSeed();
+}
+
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min)
         return min;

@@ -90,8 +90,8 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::Save() const {
     nlohmann::json saved = nlohmann::json::object();
-    for (const auto& [key, value] : m_Values)
-        std::visit([&](const auto& v) { saved[key] = v; }, value);
+    for (const auto& entry : m_Values) // clang 14 cannot capture a structured binding in a lambda
+        std::visit([&](const auto& v) { saved[entry.first] = v; }, entry.second);
     const std::string text = saved.dump(2) + "\n";
 
     const auto fail = [&](const std::string& what) {

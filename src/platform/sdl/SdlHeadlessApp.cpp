@@ -31,12 +31,21 @@ bool SdlHeadlessApp::CreateRenderer() {
     return true;
 }
 
-SdlSurfacePtr SdlHeadlessApp::RenderFrame() {
+bool SdlHeadlessApp::StepFrame() {
+    m_World.Step(FrameTime());
+    return !m_Options.drawEveryFrame || Draw();
+}
+
+bool SdlHeadlessApp::Draw() {
     if (!CreateRenderer())
-        return nullptr;
+        return false;
     const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
     m_Renderer->Draw(commands);
-    return m_Renderer->ReadFrame();
+    return true;
+}
+
+SdlSurfacePtr SdlHeadlessApp::RenderFrame() {
+    return Draw() ? m_Renderer->ReadFrame() : nullptr;
 }
 
 bool SdlHeadlessApp::SaveScreenshot(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlTriangleSplitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,75 +19,44 @@ SDL_Color TintedColor(Color32 color, const Color& tint) {
             Tinted(color.a, tint.a)};
 }
 
+// A clip edge in whole output pixels, held within the output (SDL clips to it anyway) so that
+// an edge far outside it, or not a number at all, still converts to an int.
+int OutputEdge(float edge, int limit) {
+    if (!(edge > 0.0f))
+        return 0;
+    return edge < static_cast<float>(limit) ? static_cast<int>(edge) : limit;
+}
+
 // The clip rectangle in output pixels, grown to whole pixels so that edges on a fraction stay drawn.
-SDL_Rect ToOutputRect(const Rect& clip, int outputHeight) {
-    const int left = static_cast<int>(std::floor(clip.x));
-    const int right = static_cast<int>(std::ceil(clip.x + clip.width));
-    const int top = outputHeight - static_cast<int>(std::ceil(clip.y + clip.height));
-    const int bottom = outputHeight - static_cast<int>(std::floor(clip.y));
+SDL_Rect ToOutputRect(const Rect& clip, SDL_Point output) {
+    const int left = OutputEdge(std::floor(clip.x), output.x);
+    const int right = OutputEdge(std::ceil(clip.x + clip.width), output.x);
+    const int top = output.y - OutputEdge(std::ceil(clip.y + clip.height), output.y);
+    const int bottom = output.y - OutputEdge(std::floor(clip.y), output.y);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-// SDL's software rasteriser loses precision on triangles spanning many hundreds of pixels and
-// samples garbage across them, so large triangles are split at their edge midpoints until each
-// spans at most this many pixels. The split is exact for the linear colour and texture mapping.
-constexpr float MaxTriangleExtent = 256.0f;
-
-SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
-    const auto channel = [](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>((static_cast<int>(x) + static_cast<int>(y) + 1) / 2);
-    };
-    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
-            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
-             channel(a.color.a, b.color.a)},
-            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
-}
-
-float Extent(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    const auto span = [](float x, float y, float z) {
-        return std::max({x, y, z}) - std::min({x, y, z});
-    };
-    return std::max(span(a.position.x, b.position.x, c.position.x),
-                    span(a.position.y, b.position.y, c.position.y));
-}
-
-void AppendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                    std::vector<SDL_Vertex>& out) {
-    if (Extent(a, b, c) <= MaxTriangleExtent) {
-        out.insert(out.end(), {a, b, c});
-        return;
-    }
-    const SDL_Vertex ab = Midpoint(a, b);
-    const SDL_Vertex bc = Midpoint(b, c);
-    const SDL_Vertex ca = Midpoint(c, a);
-    AppendTriangle(a, ab, ca, out);
-    AppendTriangle(ab, b, bc, out);
-    AppendTriangle(ca, bc, c, out);
-    AppendTriangle(ab, bc, ca, out);
 }
 
 } // namespace
 
 void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) {
     ++m_Frame;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(&m_Renderer, &outputWidth, &outputHeight);
+    SDL_Point output{0, 0};
+    SDL_GetRendererOutputSize(&m_Renderer, &output.x, &output.y);
     SDL_RenderSetClipRect(&m_Renderer, nullptr);
     const Color32 clear = clearColor.ToColor32();
     SDL_SetRenderDrawColor(&m_Renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(&m_Renderer);
     for (const DrawCommand& command : commands)
-        DrawOne(command, outputHeight);
+        DrawOne(command, output);
     SDL_RenderSetClipRect(&m_Renderer, nullptr);
     DropUnused();
 }
 
-void SdlRenderer::DrawOne(const DrawCommand& command, int outputHeight) {
+void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
     if (!command.vertices || !command.indices || command.indices->empty())
         return;
     if (command.clip) {
-        const SDL_Rect clip = ToOutputRect(*command.clip, outputHeight);
+        const SDL_Rect clip = ToOutputRect(*command.clip, output);
         if (clip.w == 0 || clip.h == 0)
             return;
         SDL_RenderSetClipRect(&m_Renderer, &clip);
@@ -96,7 +66,7 @@ void SdlRenderer::DrawOne(const DrawCommand& command, int outputHeight) {
     const auto& vertices = *command.vertices;
     m_Vertices.clear();
     for (const UIVertex& vertex : vertices)
-        m_Vertices.push_back({{vertex.position.x, static_cast<float>(outputHeight) - vertex.position.y},
+        m_Vertices.push_back({{vertex.position.x, static_cast<float>(output.y) - vertex.position.y},
                               TintedColor(vertex.color, command.tint),
                               {vertex.uv0.x, vertex.uv0.y}});
     const auto& indices = *command.indices;
@@ -104,9 +74,10 @@ void SdlRenderer::DrawOne(const DrawCommand& command, int outputHeight) {
                     [&](std::uint32_t index) { return index >= vertices.size(); }))
         return; // a broken mesh is skipped rather than read out of bounds
     m_Triangles.clear();
+    const SdlTriangleSplitter splitter(output.x, output.y);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        AppendTriangle(m_Vertices[indices[i]], m_Vertices[indices[i + 1]], m_Vertices[indices[i + 2]],
-                       m_Triangles);
+        splitter.Append(m_Vertices[indices[i]], m_Vertices[indices[i + 1]], m_Vertices[indices[i + 2]],
+                        m_Triangles);
     SDL_Texture* texture = command.texture ? Upload(command.texture) : nullptr;
     SDL_RenderGeometry(&m_Renderer, texture, m_Triangles.data(), static_cast<int>(m_Triangles.size()),
                        nullptr, 0);

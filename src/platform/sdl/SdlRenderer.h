@@ -34,7 +34,7 @@ private:
     };
 
     SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture);
-    void DrawOne(const DrawCommand& command, int outputHeight);
+    void DrawOne(const DrawCommand& command, SDL_Point output);
     void DropUnused();
 
     SDL_Renderer& m_Renderer;

@@ -5,6 +5,7 @@
 #include "platform/device/Screen.h"
 #include "platform/device/SystemUrlOpener.h"
 #include "platform/sdl/SdlBackendServices.h"
+#include "platform/sdl/SdlPictureCodec.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -28,7 +29,13 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
     if (!m_Library.Ready())
         return;
     SdlBackendServices::Install(world);
-    world.Provide<UrlOpener>(std::make_unique<SystemUrlOpener>());
+    if (options.scripted) {
+        auto recorder = std::make_unique<RecordingUrlOpener>();
+        m_Recorder = recorder.get();
+        world.Provide<UrlOpener>(std::move(recorder));
+    } else {
+        world.Provide<UrlOpener>(std::make_unique<SystemUrlOpener>());
+    }
     m_Window.reset(SDL_CreateWindow("Quintara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                     options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_Window) {
@@ -45,6 +52,12 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
         return;
     }
     m_Renderer = std::make_unique<SdlRenderer>(*m_SdlRenderer);
+    SDL_RendererInfo info{};
+    m_Vsync =
+        SDL_GetRendererInfo(m_SdlRenderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 && mode.refresh_rate > 0)
+        m_RefreshMilliseconds = static_cast<Uint32>(1000 / mode.refresh_rate);
     RefreshScreenSize();
 }
 
@@ -97,6 +110,49 @@ int SdlWindowApp::Run() {
     return 0;
 }
 
+bool SdlWindowApp::StepFrame() {
+    if (!Ready() || m_Closed)
+        return false;
+    SDL_Event event;
+    bool running = true;
+    while (running && SDL_PollEvent(&event))
+        Handle(event, running);
+    m_Closed = !running;
+    if (m_Closed)
+        return false;
+    WaitForRefresh();
+    const Uint64 now = SDL_GetTicks64();
+    // The first frame has no previous one: it runs one refresh of time.
+    const float elapsed =
+        static_cast<float>(m_LastFrame ? now - *m_LastFrame : Uint64{m_RefreshMilliseconds});
+    Frame(std::min(elapsed / 1000.0f, MaxDeltaTime));
+    m_LastFrame = now;
+    return true;
+}
+
+// A vsynced present waits for the display itself; otherwise frames are spaced by its refresh.
+void SdlWindowApp::WaitForRefresh() const {
+    if (m_Vsync || !m_LastFrame)
+        return;
+    const Uint64 since = SDL_GetTicks64() - *m_LastFrame;
+    if (since < m_RefreshMilliseconds)
+        SDL_Delay(m_RefreshMilliseconds - static_cast<Uint32>(since));
+}
+
+bool SdlWindowApp::SaveScreenshot(const std::filesystem::path& file) {
+    if (!Ready())
+        return false;
+    // What was presented is gone from the back buffer; the same frame is drawn again to read it.
+    Draw();
+    const SdlSurfacePtr frame = m_Renderer->ReadFrame();
+    return frame && SdlPictureCodec::WritePng(*frame, file);
+}
+
+void SdlWindowApp::Draw() {
+    const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
+    m_Renderer->Draw(commands);
+}
+
 void SdlWindowApp::Frame(float deltaTime) {
     Input& input = Input::Current();
     input.SetTouches(m_Touches);
@@ -107,8 +163,7 @@ void SdlWindowApp::Frame(float deltaTime) {
     });
     for (Touch& touch : m_Touches)
         touch.phase = TouchPhase::Stationary;
-    const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
-    m_Renderer->Draw(commands);
+    Draw();
     SDL_RenderPresent(m_SdlRenderer.get());
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "platform/device/PointerEvent.h"
+#include "platform/device/RecordingUrlOpener.h"
 #include "platform/device/Touch.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/DrawSource.h"
+#include "platform/sdl/ScriptableApp.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -18,13 +21,16 @@ struct WindowOptions {
     int width = 450; // window points; the drawable may have more pixels on a high-density screen
     int height = 800;
     std::filesystem::path icon; // a PNG; skipped when missing
+    // Driven by a walkthrough: links are recorded instead of opened.
+    bool scripted = false;
 };
 
 // The desktop window: the world's frames are drawn at the drawable size, mouse and finger events
 // reach Input in drawable pixels with y up, and an idle app sleeps in the event wait. A frame is
 // stepped and drawn only when something asks for it: the world (a timed task, an animation, a
-// dirty mesh), an input event, a resize or an expose.
-class SdlWindowApp {
+// dirty mesh), an input event, a resize or an expose. A walkthrough steps it frame by frame
+// instead, at the display's pace, with the window's own events delivered in between.
+class SdlWindowApp final : public ScriptableApp {
 public:
     SdlWindowApp(World& world, WindowOptions options);
 
@@ -37,6 +43,13 @@ public:
     // Runs frames until the window is closed; returns the exit status.
     int Run();
 
+    // Delivers the waiting window events, then runs, draws and presents one frame no sooner than
+    // one display refresh after the previous one. False once the window has been closed.
+    bool StepFrame() override;
+    // Draws the current frame again and writes it as a PNG file.
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    const std::string* LatestOpened() const override { return m_Recorder ? m_Recorder->Latest() : nullptr; }
+
 private:
     bool Handle(const SDL_Event& event, bool& running);
     void PushPointer(PointerEvent::Type type, Vector2 position, int pointerId);
@@ -45,6 +58,8 @@ private:
     Vector2 FromFinger(float x, float y) const;
     void RefreshScreenSize();
     void Frame(float deltaTime);
+    void Draw();
+    void WaitForRefresh() const;
     void SetIcon(const std::filesystem::path& icon);
 
     World& m_World;
@@ -53,6 +68,11 @@ private:
     SdlRendererPtr m_SdlRenderer;
     std::unique_ptr<SdlRenderer> m_Renderer;
     DrawSource m_DrawSource;
+    RecordingUrlOpener* m_Recorder = nullptr;
+    bool m_Vsync = false;
+    bool m_Closed = false;
+    Uint32 m_RefreshMilliseconds = 16;
+    std::optional<Uint64> m_LastFrame; // of the scripted frames
     std::vector<Touch> m_Touches;
     std::vector<SDL_FingerID> m_FingerSlots;
     int m_DrawableWidth = 0;

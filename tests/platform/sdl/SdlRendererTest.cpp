@@ -4,6 +4,7 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -124,6 +125,25 @@ TEST_F(SdlRendererTest, BrokenMeshesAreSkipped) {
     DrawCommand empty;
     renderer.Draw(std::vector{broken.Command(), empty});
     EXPECT_EQ(At(20, 15), (Color32{0, 0, 0, 255}));
+}
+
+// Layout values far beyond the frame (a content typo, or a value read as 1e38) still draw what
+// lies inside the frame, in bounded work; coordinates that are not finite draw nothing.
+TEST_F(SdlRendererTest, QuadsFarBeyondTheFrameDrawOnlyTheirVisiblePart) {
+    const Color32 red{255, 0, 0, 255};
+    for (const float reach : {1e6f, 1e30f, 1e38f, std::numeric_limits<float>::max()}) {
+        const Quad huge(-reach, -reach, reach, reach, red);
+        renderer.Draw(std::vector{huge.Command()});
+        EXPECT_EQ(At(0, 0), red) << reach;
+        EXPECT_EQ(At(Width / 2, Height / 2), red) << reach;
+        EXPECT_EQ(At(Width - 1, Height - 1), red) << reach;
+    }
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float broken : {infinity, std::numeric_limits<float>::quiet_NaN()}) {
+        const Quad unbounded(0, 0, broken, Height, red);
+        renderer.Draw(std::vector{unbounded.Command()});
+        EXPECT_EQ(At(Width / 2, Height / 2), (Color32{0, 0, 0, 255})) << broken;
+    }
 }
 
 } // namespace

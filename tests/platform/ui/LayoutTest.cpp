@@ -1,9 +1,10 @@
 #include "UiTestScene.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
-#include "platform/ui/widgets/Text.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/widgets/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 using Engine::ContentSizeFitter;
 using Engine::GameObject;
+using Engine::GridLayoutGroup;
 using Engine::LayoutElement;
 using Engine::Rect;
 using Engine::RectOffset;
@@ -186,6 +188,97 @@ TEST_F(Layouts, ASettledLayoutDoesNotRunAgainUntilSomethingChanges) {
     EXPECT_EQ(ui().GetStats().layoutPasses, passes + 3);
     Frames(3);
     EXPECT_EQ(ui().GetStats().layoutPasses, passes + 3);
+}
+
+// A 1000 x 1000 container at the canvas origin, cells of 200 x 100 with 20 x 10 between them.
+class GridLayouts : public Testing::UiScene {
+protected:
+    GridLayouts() {
+        canvas = &MakeCanvas();
+        container = &MakeRect(*canvas, "Grid", {0, 0}, {0, 0}, {1000, 1000});
+        grid = &container->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({200, 100});
+        grid->SetSpacing({20, 10});
+    }
+    std::vector<GameObject*> Chips(int count) {
+        std::vector<GameObject*> chips;
+        for (int i = 0; i < count; ++i)
+            chips.push_back(&MakeRect(*container, "Chip", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}));
+        return chips;
+    }
+    static Rect Placed(const GameObject& chip) { return chip.GetRectTransform()->WorldRect(); }
+
+    GameObject* canvas = nullptr;
+    GameObject* container = nullptr;
+    GridLayoutGroup* grid = nullptr;
+};
+
+TEST_F(GridLayouts, FixedColumnsFillRowByRowFromTheUpperLeftInsideThePadding) {
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    grid->SetPadding(RectOffset{10, 20, 30, 40});
+    const auto chips = Chips(7);
+    Frames(1);
+    for (int i = 0; i < 7; ++i) {
+        const float left = 10.0f + 220.0f * static_cast<float>(i % 3);
+        const float top = 1000.0f - 30.0f - 110.0f * static_cast<float>(i / 3);
+        EXPECT_EQ(Placed(*chips[static_cast<std::size_t>(i)]), (Rect{left, top - 100, 200, 100})) << i;
+    }
+    EXPECT_EQ(grid->PreferredWidth(), 30 + 3 * 200 + 2 * 20);
+    EXPECT_EQ(grid->PreferredHeight(), 70 + 3 * 100 + 2 * 10);
+}
+
+TEST_F(GridLayouts, ChildAlignmentPlacesTheBlockOfUsedCells) {
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    const auto chips = Chips(2); // a block of two cells: 420 x 100
+    struct Case {
+        TextAnchor alignment;
+        Vector2 firstCell;
+    };
+    const Case cases[] = {{TextAnchor::UpperLeft, {0, 900}},
+                          {TextAnchor::UpperCenter, {290, 900}},
+                          {TextAnchor::MiddleCenter, {290, 450}},
+                          {TextAnchor::LowerRight, {580, 0}}};
+    for (const Case& c : cases) {
+        grid->SetChildAlignment(c.alignment);
+        Frames(1);
+        EXPECT_EQ(Placed(*chips[0]), (Rect{c.firstCell.x, c.firstCell.y, 200, 100}))
+            << static_cast<int>(c.alignment);
+        EXPECT_EQ(Placed(*chips[1]), (Rect{c.firstCell.x + 220, c.firstCell.y, 200, 100}))
+            << static_cast<int>(c.alignment);
+    }
+}
+
+TEST_F(GridLayouts, FlexibleColumnsAreAsManyAsFitTheWidth) {
+    struct Case {
+        float width;
+        int columns;
+    };
+    const auto chips = Chips(6);
+    for (const Case c : {Case{1000, 4}, Case{860, 4}, Case{859, 3}, Case{100, 1}}) {
+        container->GetRectTransform()->SetSizeDelta({c.width, 1000});
+        Frames(1);
+        const Rect last = Placed(*chips[5]);
+        EXPECT_EQ(last.x, 220.0f * static_cast<float>(5 % c.columns)) << c.width;
+        EXPECT_EQ(last.y, 1000.0f - 100.0f - 110.0f * static_cast<float>(5 / c.columns)) << c.width;
+    }
+}
+
+TEST_F(GridLayouts, AChipMovedIntoTheGridTakesTheNextCellAndLeavesItsOldPlace) {
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    const auto chips = Chips(2);
+    GameObject& holder = MakeRect(*canvas, "Holder", {0, 0}, {0, 0}, {300, 300}, {0, 1200});
+    GameObject& moved = MakeRect(holder, "Moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+    Frames(1);
+    moved.GetTransform().SetParent(&container->GetTransform());
+    Frames(1);
+    EXPECT_EQ(Placed(moved), (Rect{0, 1000 - 110 - 100, 200, 100}));
+    chips[0]->GetTransform().SetParent(&holder.GetTransform());
+    Frames(1);
+    EXPECT_EQ(Placed(*chips[1]), (Rect{0, 900, 200, 100}));
+    EXPECT_EQ(Placed(moved), (Rect{220, 900, 200, 100}));
 }
 
 } // namespace

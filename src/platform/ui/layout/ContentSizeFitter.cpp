@@ -1,8 +1,8 @@
 #include "platform/ui/layout/ContentSizeFitter.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/layout/ILayoutElement.h"
 
 namespace Engine {
 

@@ -3,24 +3,14 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector4.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/layout/ILayoutElement.h"
-#include "platform/ui/widgets/Text.h"
 #include "platform/ui/drawing/UIBehaviour.h"
+#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/RectOffset.h"
+#include "platform/ui/layout/TextAnchor.h"
 
 #include <vector>
 
 namespace Engine {
-
-// Inner margins of a layout group, canvas units.
-struct RectOffset {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-    float Horizontal() const { return left + right; }
-    float Vertical() const { return top + bottom; }
-    friend bool operator==(const RectOffset&, const RectOffset&) = default;
-};
 
 // Base of the layout groups: arranges the active children of its object (those with a
 // RectTransform and no LayoutElement that ignores layout) inside its rect minus the padding, and
@@ -69,6 +59,8 @@ protected:
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     // 0, 0.5 or 1: left/center/right on axis 0, upper/middle/lower (from the top) on axis 1.
     float GetAlignmentOnAxis(int axis) const;
+    // The x (axis 0) or y (axis 1) of a vector.
+    static float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
     // Places a child from the parent's left (axis 0) or top (axis 1) edge, with or without a size.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
@@ -98,63 +90,6 @@ private:
     float m_TotalFlexible[2] = {0.0f, 0.0f};
     Vector2 m_RememberedSize{-1.0f, -1.0f};
     std::vector<ChildState> m_Remembered;
-};
-
-// The shared algorithm of the vertical and horizontal groups: children one after the other along
-// the main axis with Spacing between them, each sized (when the group controls that axis) from
-// the children's min / preferred / flexible sizes, with the extra space shared by the flexible
-// children (ChildForceExpand makes every child at least 1 flexible). A child whose size the group
-// does not control keeps its own size and is aligned in its cell.
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
-    float Spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing);
-    bool ChildControlWidth() const { return m_ChildControlWidth; }
-    void SetChildControlWidth(bool control);
-    bool ChildControlHeight() const { return m_ChildControlHeight; }
-    void SetChildControlHeight(bool control);
-    bool ChildForceExpandWidth() const { return m_ChildForceExpandWidth; }
-    void SetChildForceExpandWidth(bool expand);
-    bool ChildForceExpandHeight() const { return m_ChildForceExpandHeight; }
-    void SetChildForceExpandHeight(bool expand);
-
-protected:
-    void CalcAlongAxis(int axis, bool isVertical);
-    void SetChildrenAlongAxis(int axis, bool isVertical);
-
-    float m_Spacing = 0.0f;
-    bool m_ChildControlWidth = true;
-    bool m_ChildControlHeight = true;
-    bool m_ChildForceExpandWidth = true;
-    bool m_ChildForceExpandHeight = true;
-
-private:
-    void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
-                       float& preferred, float& flexible) const;
-};
-
-// Stacks the children top to bottom. Defaults: controls child width and height, expands width
-// (children span the padded width), does not expand height (children get their preferred height).
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    VerticalLayoutGroup();
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
-
-protected:
-    void CalculateAlongAxis(int axis) override { CalcAlongAxis(axis, true); }
-};
-
-// Puts the children left to right. Defaults: controls child width and height, expands height,
-// does not expand width.
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    HorizontalLayoutGroup();
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
-
-protected:
-    void CalculateAlongAxis(int axis) override { CalcAlongAxis(axis, false); }
 };
 
 } // namespace Engine

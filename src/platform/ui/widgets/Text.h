@@ -1,25 +1,14 @@
 #pragma once
 
 #include "platform/ui/drawing/Graphic.h"
-#include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/drawing/TextRasterizer.h"
+#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/TextAnchor.h"
 
 #include <memory>
 #include <string>
 
 namespace Engine {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // A text label. The font backend (World::Current()->Service<TextRasterizer>()) shapes and
 // rasterises it at screen-pixel size: font size and wrap width (the rect width, when wrapping)

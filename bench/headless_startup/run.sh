@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Start-up time of a one-frame headless walkthrough against the bare SDL floor, in one hyperfine
-# run so that both share the machine's state. Prints mean(quintara) / mean(baseline).
+# Headless start-up: a one-frame headless walkthrough (content loaded, scene built, no frame drawn)
+# against the bare SDL floor, in one hyperfine run so that both share the machine's state. Prints
+# mean(quintara) / mean(baseline).
 set -euo pipefail
 build=${1:-build/bench}
 quintara="$build/src/main/quintara"
-baseline="$build/bench/startup/startup_baseline"
+baseline="$build/bench/headless_startup/headless_startup_baseline"
 for program in "$quintara" "$baseline"; do
   [[ -x "$program" ]] || { echo "missing $program (build the bench preset first)" >&2; exit 1; }
 done
@@ -20,5 +21,5 @@ python3 - "$work/times.json" <<'PY'
 import json, sys
 results = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
 ratio = results["quintara"] / results["baseline"]
-print(f"startup ratio (quintara / baseline): {ratio:.2f}x  (target <= 1.30x)")
+print(f"headless start-up, no frame drawn (quintara / baseline): {ratio:.2f}x  (target <= 1.30x)")
 PY

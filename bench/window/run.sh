@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The window figures, in a real window under an Xvfb display that this script starts and stops,
+# each against the window baseline (WindowBaseline.cpp) measured in the same run:
+#   first frame: hyperfine, `quintara --script` on one `frames 1` line; target at most 1.3x.
+#   memory:      peak RSS after the whole walkthrough (tests/walkthrough/road.script); target at
+#                most 25 MB above the baseline's peak.
+#   idle:        CPU time over IDLE_SECONDS (default 20) of a static page (the intro, no script)
+#                against the baseline waiting for events; target no more than the baseline (with
+#                10 ms of measuring slack).
+set -euo pipefail
+build=${1:-build/bench}
+here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$here/../.." && pwd)
+quintara="$build/src/main/quintara"
+baseline="$build/bench/window/window_baseline"
+for program in "$quintara" "$baseline"; do
+  [[ -x "$program" ]] || { echo "missing $program (build the bench preset first)" >&2; exit 1; }
+done
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+echo "frames 1" >"$work/one-frame.txt"
+if ! "$quintara" --script "$work/one-frame.txt" >"$work/probe.log" 2>&1; then
+  echo "quintara cannot run a script in the window yet (needs --script without --headless):"
+  tail -3 "$work/probe.log"
+  exit 1
+fi
+
+# First frame.
+hyperfine --warmup 3 --min-runs 20 --style basic --export-json "$work/first-frame.json" \
+  -n quintara "$quintara --script $work/one-frame.txt" \
+  -n baseline "$baseline"
+python3 - "$work/first-frame.json" <<'PY'
+import json, sys
+results = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
+ratio = results["quintara"] / results["baseline"]
+print(f"first frame in the window (quintara / baseline): {results['quintara'] * 1000:.1f} ms / "
+      f"{results['baseline'] * 1000:.1f} ms = {ratio:.2f}x (target <= 1.30x) {'met' if ratio <= 1.3 else 'NOT MET'}")
+PY
+
+# Memory and idle CPU: measure.py runs each program, alternating, and reads its peak RSS or CPU time.
+python3 "$here/measure.py" memory "${RUNS:-3}" \
+  "$quintara --script $source/tests/walkthrough/road.script --screenshot-dir $work" "$baseline"
+python3 "$here/measure.py" idle 1 "$quintara" "$baseline --wait 1000" "${IDLE_SECONDS:-20}"

@@ -1,0 +1,34 @@
+#include "main/TerminalText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Corvane::Quintara::Runner::TerminalText;
+
+TEST(TerminalText, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
+    const struct {
+        std::string text;
+        std::string printed;
+    } cases[] = {
+        {"plain line", "plain line"},
+        {"Coração, trânsito e dívidas", "Coração, trânsito e dívidas"},
+        {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+        {"bell\a", "bell\\x07"},
+        {"two\nlines\r", "two\\x0alines\\x0d"},
+        {"tab\there", "tab\\x09here"},
+        {"del\x7f", "del\\x7f"},
+        {"\xc2\x9b"
+         "2J",
+         "\\u009b2J"},            // the one-character CSI of the C1 range
+        {"\xc2\xa0", "\xc2\xa0"}, // a no-break space is printable
+        {"bad \xff byte", "bad \\xff byte"},
+        {"cut \xc3", "cut \\xc3"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+    };
+    for (const auto& [text, printed] : cases)
+        EXPECT_EQ(TerminalText::Escape(text), printed) << printed;
+}
+
+} // namespace
