@@ -11,7 +11,7 @@
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -67,7 +67,7 @@ std::string HelpFooter() {
 template <class App>
 bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
     Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-    app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+    app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
     try {
         Content::QuintaraSceneBuilder::Build(world, content);
     } catch (const std::exception& failure) {

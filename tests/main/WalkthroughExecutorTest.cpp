@@ -6,9 +6,9 @@
 #include "platform/device/Application.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlHeadlessApp.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/RectMask2D.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/IBeginDragHandler.h"
@@ -63,7 +63,7 @@ class WalkthroughExecutorTest : public Testing::TestWorld {
 protected:
     WalkthroughExecutorTest() {
         Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-        app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+        app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
         auto& canvas = Add("Canvas", nullptr, {0, 0}, {0, 0});
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::GraphicRaycaster>();

@@ -69,6 +69,7 @@ private:
     SdlRendererPtr m_SdlRenderer;
     std::unique_ptr<SdlRenderer> m_Renderer;
     DrawSource m_DrawSource;
+    std::vector<DrawCommand> m_Commands;
     RecordingUrlOpener* m_Recorder = nullptr;
     bool m_Vsync = false;
     bool m_Closed = false;

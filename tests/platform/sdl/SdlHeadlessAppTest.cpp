@@ -47,12 +47,12 @@ TEST_F(SdlHeadlessAppTest, ScreenshotsHaveTheAskedSizeAndShowTheDrawnFrame) {
         vertices[i].color = {255, 255, 0, 255};
     }
     const std::vector<std::uint32_t> indices{0, 1, 2, 2, 3, 0};
-    app.SetDrawSource([&] {
+    app.SetDrawSource([&](std::vector<Engine::DrawCommand>& out) {
         Engine::DrawCommand command;
         command.vertices = &vertices;
         command.indices = &indices;
         command.texture = Engine::Texture2D::White();
-        return std::vector{command};
+        out.push_back(command);
     });
     const auto file = std::filesystem::path(testing::TempDir()) / "headless-shot.png";
     ASSERT_TRUE(app.SaveScreenshot(file));
