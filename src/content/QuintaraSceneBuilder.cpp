@@ -4,6 +4,7 @@
 #include "app/MenuController.h"
 #include "app/screen/MenuScreen.h"
 #include "content/ArtLibrary.h"
+#include "content/ContentError.h"
 #include "content/ContentSettings.h"
 #include "content/PageTable.h"
 #include "content/PageTexts.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/ui/drawing/TextRasterizer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 
@@ -82,12 +84,20 @@ WidgetFactory::Art LoadArt(const ArtLibrary& art) {
             art.Sprite("card", {64, 64, 64, 64}), art.Sprite("pentagon")};
 }
 
+// Text in a font that is not there would all be invisible: the start stops instead.
+void UseThemeFont(Engine::World& world, const Theme& theme, const std::filesystem::path& settingsFile) {
+    if (Engine::TextRasterizer* text = world.Service<Engine::TextRasterizer>())
+        if (const auto problem = text->UseFont(theme.font))
+            throw ContentError(settingsFile.string() + ": theme.font: " + *problem);
+}
+
 } // namespace
 
 void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::path& contentDirectory) {
     // Everything is read and checked first: a broken file stops the start before any object exists.
     const PageTexts texts = PageTexts::Load(contentDirectory / "texts.json");
     const ContentSettings settings = ContentSettings::Load(contentDirectory / "settings.json");
+    UseThemeFont(world, settings.GetTheme(), contentDirectory / "settings.json");
     auto loadedCatalogue =
         std::make_unique<StressorCatalogue>(StressorCatalogue::Load(contentDirectory / "stressors.json"));
     RequireTexts(texts);

@@ -54,9 +54,9 @@ std::string HelpFooter() {
         "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY, tap-text \"TEXT\",\n"
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
-        "expect opened \"URL\", expect distances PATH \"D0 D1 ...\", screenshot NAME (the README says\n"
-        "more). A walkthrough means minutes of app time at most: frames takes up to {} frames, wait up\n"
-        "to {} seconds; a line holds at most {} bytes.\n"
+        "expect opened \"URL\", expect picture PATH \"ART\", expect distances PATH \"D0 D1 ...\",\n"
+        "screenshot NAME (the README says more). A walkthrough means minutes of app time at most:\n"
+        "frames takes up to {} frames, wait up to {} seconds; a line holds at most {} bytes.\n"
         "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed).\n"
         "Exit status: 0 passed, 1 an expectation failed or a screenshot could not be written, 2 the run\n"
         "could not start.",

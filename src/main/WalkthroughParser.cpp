@@ -46,6 +46,7 @@ constexpr auto Commands = std::to_array<Syntax>({
     {"expect log", Kind::ExpectLog, "Q"},
     {"expect log-match", Kind::ExpectLogMatch, "Q"},
     {"expect opened", Kind::ExpectOpened, "Q"},
+    {"expect picture", Kind::ExpectPicture, "PQ"},
     {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
 });

@@ -57,6 +57,9 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     logMatch.text = "MORE Stressor * - ?7.3%";
     auto opened = Command(Kind::ExpectOpened);
     opened.text = "https://example.com/blog";
+    auto picture = Command(Kind::ExpectPicture);
+    picture.path = "Canvas/**/Counter";
+    picture.text = "counter-unlocked";
     auto shot = Command(Kind::Screenshot);
     shot.text = "01-intro";
     const std::vector<Case> cases = {
@@ -75,6 +78,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"expect log \"MORE Stressor Trabalho - 57.3%\"", log},
         {"expect log-match \"MORE Stressor * - ?7.3%\"", logMatch},
         {"expect opened \"https://example.com/blog\"", opened},
+        {"expect picture Canvas/**/Counter \"counter-unlocked\"", picture},
         {"screenshot 01-intro", shot},
     };
     for (auto [line, expected] : cases) {
