@@ -15,16 +15,11 @@ if(QUINTARA_SANITIZE)
   target_link_options(quintara_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# quintara_library(NAME DEPS dep... [ROOMS folder...] [EXCLUDE file...]): one library per folder,
-# sources found in the folder itself and in the sub-folders named by ROOMS; EXCLUDE keeps out a
-# file the folder builds otherwise (an executable's main()).
+# quintara_library(NAME DEPS dep... [EXCLUDE file...]): one library per folder, from the sources
+# in the folder itself; EXCLUDE keeps out a file the folder builds otherwise (an executable's main()).
 function(quintara_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;ROOMS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(room ${ARG_ROOMS})
-    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
-    list(APPEND sources ${room_sources})
-  endforeach()
   foreach(excluded ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
@@ -64,6 +59,11 @@ function(quintara_walkthrough name script)
            COMMAND $<TARGET_FILE:quintara> --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/${script}
                    --screenshot-dir ${CMAKE_CURRENT_BINARY_DIR}/${name} ${ARG_ARGS})
   set(environment "QUINTARA_BLOG_URL=unset:" "QUINTARA_STORE_URL=unset:" "QUINTARA_COMPANION_APP_ID=unset:")
+  # The city ads' services point at a closed loopback port (refused at once) and the device
+  # position is off, so that no walkthrough reaches out of the machine unless it sets its own.
+  list(APPEND environment "QUINTARA_LOCATION=set:off" "QUINTARA_AD_LIST_URL=set:http://127.0.0.1:9/ads/"
+       "QUINTARA_GEOCODING_BASE=set:https://127.0.0.1:9" "QUINTARA_IP_SERVICE_BASE=set:http://127.0.0.1:9"
+       "QUINTARA_GEOCODING_KEY=unset:" "QUINTARA_CA_FILE=unset:")
   foreach(setting ${ARG_ENVIRONMENT})
     string(FIND "${setting}" "=" equals)
     string(SUBSTRING "${setting}" 0 ${equals} variable)

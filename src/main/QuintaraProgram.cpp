@@ -8,10 +8,11 @@
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/ConsoleLogSink.h"
 #include "platform/core/Log.h"
+#include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -51,25 +52,35 @@ std::string Environment(const char* variable) {
 
 std::string HelpFooter() {
     return fmt::format(
-        "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY,\n"
+        "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY, tap-text \"TEXT\",\n"
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
-        "expect opened \"URL\", screenshot NAME (the README says more). A walkthrough means minutes of\n"
-        "app time at most: frames takes up to {} frames, wait up to {} seconds.\n"
-        "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed).\n"
-        "Exit status: 0 passed, 1 an expectation failed, 2 the run could not start.",
-        WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds);
+        "expect opened \"URL\", expect picture PATH \"ART\", expect distances PATH \"D0 D1 ...\",\n"
+        "screenshot NAME (the README says more). A walkthrough means minutes of app time at most:\n"
+        "frames takes up to {} frames, wait up to {} seconds; a line holds at most {} bytes.\n"
+        "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed),\n"
+        "QUINTARA_LOCATION (as --location); the README lists the service settings.\n"
+        "Exit status: 0 passed, 1 an expectation failed or a screenshot could not be written, 2 the run\n"
+        "could not start.",
+        WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
+}
+
+// The web requests and the device position the city ads need. A headless run lets a frame wait
+// on the network up to its own length, so its game time keeps pace with the servers.
+void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
+    Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
+    options.location.Install(world);
 }
 
 // The scene's draw commands go to the backend; every run mode shares this start-up.
 template <class App>
 bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
     Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-    app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+    app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
     try {
         Content::QuintaraSceneBuilder::Build(world, content);
     } catch (const std::exception& failure) {
-        Engine::Log::Error(std::string("Could not build the scene: ") + failure.what());
+        Engine::Log::Error(TerminalText::Escape(std::string("Could not build the scene: ") + failure.what()));
         return false;
     }
     return true;
@@ -82,11 +93,19 @@ void Seed(Engine::World& world, const RunOptions& options) {
 
 } // namespace
 
-std::filesystem::path QuintaraProgram::ContentDirectory(const std::filesystem::path& option) {
+// The option is checked by the command line itself; a folder named by the environment is
+// checked here, with the same words.
+std::optional<std::filesystem::path> QuintaraProgram::ContentDirectory(const std::filesystem::path& option) {
     if (!option.empty())
         return option;
     const std::string overridden = Environment("QUINTARA_CONTENT_DIR");
-    return overridden.empty() ? QUINTARA_DEFAULT_CONTENT_DIR : overridden;
+    if (overridden.empty())
+        return QUINTARA_DEFAULT_CONTENT_DIR;
+    std::error_code error;
+    if (std::filesystem::is_directory(overridden, error))
+        return overridden;
+    Engine::Log::Error(TerminalText::Escape("QUINTARA_CONTENT_DIR: Directory does not exist: " + overridden));
+    return std::nullopt;
 }
 
 bool QuintaraProgram::ReadSeed(const std::string& option, RunOptions& options) {
@@ -133,6 +152,12 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         "--seed", seed,
         "Fixed random seed: the same shuffles and draws in every run (default: QUINTARA_SEED, else "
         "the clock)");
+    const std::string locationVariable = Environment(Engine::LocationSetting::Variable);
+    std::string location = locationVariable.empty() ? "auto" : locationVariable;
+    cli.add_option(
+        "--location", location,
+        "Device position: auto (GeoClue), off, or LAT,LON[,ALT,ACCURACY] (default: QUINTARA_LOCATION, "
+        "else auto)");
     headless->needs(script);
     try {
         cli.parse(argc, argv);
@@ -154,7 +179,21 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         exitStatus = CannotRun;
         return std::nullopt;
     }
-    options.contentDirectory = ContentDirectory(content);
+    const auto parsedLocation = Engine::LocationSetting::Parse(location);
+    if (!parsedLocation) {
+        Engine::Log::Error(
+            "--location (or QUINTARA_LOCATION) must be auto, off or LAT,LON[,ALT,ACCURACY]; found " +
+            TerminalText::Escape(location));
+        exitStatus = CannotRun;
+        return std::nullopt;
+    }
+    options.location = *parsedLocation;
+    const auto contentDirectory = ContentDirectory(content);
+    if (!contentDirectory) {
+        exitStatus = CannotRun;
+        return std::nullopt;
+    }
+    options.contentDirectory = *contentDirectory;
     return options;
 }
 
@@ -211,6 +250,7 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     Seed(world, options);
     Engine::SdlHeadlessApp app(
         world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
+    InstallWebAndLocation(world, options, app.FrameTime());
     if (!app.Ready() || !BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     return RunScript(world, app, capture, script, options);
@@ -240,6 +280,7 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
         Engine::Log::Error(noDisplay);
         return CannotRun;
     }
+    InstallWebAndLocation(world, options, 0.0);
     if (!BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     return scripted ? RunScript(world, app, capture, script, options) : app.Run();

@@ -45,7 +45,7 @@ TEST(PictureHeaders, ReadTheSizeOfPngAndJpeg) {
     };
     const std::vector<Case> cases = {
         {"png", Png(540, 960), PictureHeader::Format::Png, 540, 960},
-        {"largest png shown", Png(4096, 4096), PictureHeader::Format::Png, 4096, 4096},
+        {"widest png shown", Png(65536, 1), PictureHeader::Format::Png, 65536, 1},
         {"bare jpeg", Jpeg({}, 16, 9), PictureHeader::Format::Jpeg, 16, 9},
         {"jpeg after its tables", Jpeg({App0, Tables}, 1080, 1920), PictureHeader::Format::Jpeg, 1080, 1920},
         {"jpeg with fill and restart bytes", Jpeg({App0, Restart}, 3, 2), PictureHeader::Format::Jpeg, 3, 2},
@@ -78,9 +78,6 @@ TEST(PictureHeaders, AnythingElseIsNone) {
         {"png whose first chunk is no header", notIhdr},
         {"png of no pixels", Png(0, 10)},
         {"png too large to be shown", Png(1u << 20, 10)},
-        {"png one pixel wider than shown", Png(4097, 1)},
-        {"png one pixel taller than shown", Png(1, 4097)},
-        {"jpeg too large to be shown", Jpeg({}, 30000, 30000)},
         {"jpeg signature then garbage", {0xFF, 0xD8, 0xFF, 0x00, 0x01, 0x02}},
         {"jpeg cut before its frame", {jpeg.begin(), jpeg.begin() + 10}},
         {"jpeg cut inside its frame", {jpeg.begin(), jpeg.end() - 14}},

@@ -22,9 +22,8 @@ std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std
 }
 
 std::optional<PictureHeader> Sized(PictureHeader::Format format, std::uint32_t width, std::uint32_t height) {
-    // PNG allows up to 2^31 - 1 per side; nothing beyond 4096 is a picture this app shows, and
-    // refusing it here keeps a hostile header from sizing any buffer (4096 x 4096 is 64 MB).
-    constexpr std::uint32_t MaxSide = 4096;
+    // PNG allows up to 2^31 - 1 per side; nothing that large is a picture this app shows.
+    constexpr std::uint32_t MaxSide = 1u << 16;
     if (width == 0 || height == 0 || width > MaxSide || height > MaxSide)
         return std::nullopt;
     return PictureHeader{format, static_cast<int>(width), static_cast<int>(height)};

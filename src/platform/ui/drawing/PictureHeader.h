@@ -8,7 +8,7 @@ namespace Engine {
 
 // What the first bytes of an encoded picture say, without decoding it: its format (PNG or JPEG,
 // recognised by their signatures) and its size in pixels (PNG's IHDR chunk, JPEG's start-of-frame
-// segment). Anything else, a header cut short, or a side of more than 4096 pixels reads as none.
+// segment). Anything else, or a header cut short, reads as none.
 struct PictureHeader {
     enum class Format { Png, Jpeg };
 
