@@ -1,6 +1,10 @@
 // Fuzz target: a walkthrough script as a whole, parsed, and every object path of its commands
-// looked up in a scene shaped like the app's (pages of nested groups a few levels deep).
+// looked up in a scene shaped like the app's (pages of nested groups a few levels deep); every
+// log pattern matched against log entries, the script's own line among them; the parse error
+// and every line made safe for the terminal, as failure reports print them.
+#include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
+#include "main/TerminalText.h"
 #include "main/WalkthroughParser.h"
 #include "platform/scene/World.h"
 
@@ -11,7 +15,10 @@
 
 namespace {
 
+using Corvane::Quintara::Runner::GlobPattern;
 using Corvane::Quintara::Runner::ScenePathResolver;
+using Corvane::Quintara::Runner::TerminalText;
+using Corvane::Quintara::Runner::WalkthroughCommand;
 using Corvane::Quintara::Runner::WalkthroughParser;
 
 // Canvas/Screens/<page>/{Title, Body/Viewport/Content/Section<n>/{Heading, Text}, Footer/Next}.
@@ -50,9 +57,17 @@ Engine::World& SceneWorld() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Engine::World& world = SceneWorld();
     const auto script = WalkthroughParser::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    for (const auto& command : script.commands)
+    if (script.error)
+        TerminalText::Escape(script.error->message);
+    for (const auto& command : script.commands) {
+        TerminalText::Escape(command.source);
         for (const std::string& path : {command.path, command.target})
             if (!path.empty())
                 ScenePathResolver::Find(world, path);
+        if (command.kind == WalkthroughCommand::Kind::ExpectLogMatch)
+            for (const std::string_view entry :
+                 {std::string_view("Intro opened\nTRÂNSITO 50%"), std::string_view(command.source)})
+                GlobPattern::Matches(command.text, entry);
+    }
     return 0;
 }

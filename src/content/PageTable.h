@@ -49,8 +49,9 @@ struct ObjectRow {
 
 // One page of the flow: its screen name (the object under Canvas/Screens and the page key in
 // texts.json), the builder that adds its MenuScreen component and its own widgets, its footer
-// controls, its named objects, and optionally a step that runs once the footer exists (to hand the
-// page the controls it drives, such as a next button it locks).
+// controls, its named objects, optionally a step that runs once the footer exists (to hand the
+// page the controls it drives, such as a next button it locks), and the keys of the words its
+// own widgets show (under the page's "labels" in texts.json, checked before anything is built).
 struct PageRow {
     using Builder = Screen::MenuScreen& (*)(PageContext& context, Engine::GameObject& page,
                                             const PageRow& row);
@@ -61,6 +62,7 @@ struct PageRow {
     std::vector<ControlRow> controls;
     std::vector<ObjectRow> objects;
     Finisher finish = nullptr;
+    std::vector<std::string_view> labels = {};
 
     // How many footer rows the controls take (at least one, so every page keeps its footer band).
     int FooterRows() const;

@@ -7,6 +7,19 @@ namespace Corvane::Quintara::Content {
 
 namespace {
 
+// A group of named words ("controls", "labels"), each one a text that must not be empty.
+std::map<std::string, std::string, std::less<>> ReadWords(const JsonFile& file, const nlohmann::json& page,
+                                                          std::string_view group, const std::string& where) {
+    std::map<std::string, std::string, std::less<>> words;
+    if (!page.contains(group))
+        return words;
+    const std::string at = JsonFile::Join(where, group);
+    const nlohmann::json& object = file.Object(page, group, where);
+    for (const auto& [name, word] : object.items())
+        words.emplace(name, file.Text(object, name, at));
+    return words;
+}
+
 PageText ReadPage(const JsonFile& file, const nlohmann::json& page, const std::string& where) {
     PageText text;
     text.title = file.Text(page, "title", where);
@@ -22,11 +35,8 @@ PageText ReadPage(const JsonFile& file, const nlohmann::json& page, const std::s
             text.sections.push_back({std::move(heading), file.Text(section, "body", at)});
         }
     }
-    if (page.contains("controls")) {
-        const std::string at = JsonFile::Join(where, "controls");
-        for (const auto& [control, label] : file.Object(page, "controls", where).items())
-            text.controls.emplace(control, file.Text(page["controls"], control, at));
-    }
+    text.controls = ReadWords(file, page, "controls", where);
+    text.labels = ReadWords(file, page, "labels", where);
     return text;
 }
 
@@ -56,11 +66,20 @@ const PageText& PageTexts::Page(std::string_view name) const {
 }
 
 const std::string& PageTexts::ControlLabel(std::string_view page, std::string_view control) const {
-    const PageText& text = Page(page);
-    const auto found = text.controls.find(control);
-    if (found == text.controls.end())
-        throw ContentError(m_FileName + ": pages." + std::string(page) + ".controls." + std::string(control) +
-                           ": is missing");
+    return Word(page, &PageText::controls, "controls", control);
+}
+
+const std::string& PageTexts::Label(std::string_view page, std::string_view label) const {
+    return Word(page, &PageText::labels, "labels", label);
+}
+
+const std::string& PageTexts::Word(std::string_view page, const Words PageText::*group,
+                                   std::string_view groupName, std::string_view key) const {
+    const Words& words = Page(page).*group;
+    const auto found = words.find(key);
+    if (found == words.end())
+        throw ContentError(m_FileName + ": pages." + std::string(page) + "." + std::string(groupName) + "." +
+                           std::string(key) + ": is missing");
     return found->second;
 }
 

@@ -13,8 +13,8 @@ namespace Corvane::Quintara::Content {
 class JsonFile;
 
 // Every page's words, by screen name ("Intro", "HowToPlay"...), loaded from
-// `{"pages": {"Intro": {"title", "lead", "sections": [{"heading", "body"}], "controls": {...}}}}`.
-// "lead", "sections" and "controls" may be left out; a title may not.
+// `{"pages": {"Intro": {"title", "lead", "sections": [{"heading", "body"}], "controls": {...},
+// "labels": {...}}}}`. "lead", "sections", "controls" and "labels" may be left out; a title may not.
 class PageTexts {
 public:
     static PageTexts Load(const std::filesystem::path& file);
@@ -25,8 +25,14 @@ public:
     const PageText& Page(std::string_view name) const;
     // The label of a control of a page; a missing page or label is a ContentError.
     const std::string& ControlLabel(std::string_view page, std::string_view control) const;
+    // A word of a page's own widgets; a missing page or label is a ContentError.
+    const std::string& Label(std::string_view page, std::string_view label) const;
 
 private:
+    using Words = std::map<std::string, std::string, std::less<>>;
+    const std::string& Word(std::string_view page, const Words PageText::*group, std::string_view groupName,
+                            std::string_view key) const;
+
     std::string m_FileName;
     std::map<std::string, PageText, std::less<>> m_Pages;
 };

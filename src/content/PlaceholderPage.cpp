@@ -14,10 +14,7 @@ Screen::MenuScreen& PlaceholderPage::Build(PageContext& context, Engine::GameObj
     const PageText& text = context.texts.Page(row.name);
     const Theme::Layout& layout = context.ui.GetTheme().layout;
     const float leadHeight = layout.headerHeight * 0.6f;
-    Engine::Text& lead =
-        context.ui.Paragraph(page.GetTransform(), "Lead", text.lead, WidgetFactory::TextRole::Lead);
-    lead.GetRectTransform().Stretch({0, 1}, {1, 1}, {layout.margin, -(layout.headerHeight + leadHeight)},
-                                    {layout.margin, layout.headerHeight});
+    context.ui.Lead(page, text.lead, leadHeight);
     context.ui.Body(page, "Body", layout.headerHeight + leadHeight, row.FooterRows());
     return screen;
 }

@@ -6,6 +6,7 @@
 #include "content/AdSlotFactory.h"
 #include "content/ArtLibrary.h"
 #include "content/CityAdsServices.h"
+#include "content/ContentError.h"
 #include "content/ContentSettings.h"
 #include "content/PageTable.h"
 #include "content/PageTexts.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/ui/drawing/TextRasterizer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 
@@ -34,9 +36,12 @@ using Screen::MenuScreen;
 // Every page and label the table needs, checked before anything is built, so that incomplete
 // texts stop the start with the missing field instead of leaving a half-built scene.
 void RequireTexts(const PageTexts& texts) {
-    for (const PageRow& row : PageTable::Rows())
+    for (const PageRow& row : PageTable::Rows()) {
         for (const ControlRow& control : row.controls)
             texts.ControlLabel(row.name, control.labelKey);
+        for (const std::string_view label : row.labels)
+            texts.Label(row.name, label);
+    }
 }
 
 // The page's footer buttons, placed by row and wired to their operations.
@@ -75,12 +80,18 @@ std::vector<Handle<MenuScreen>> BuildPages(PageContext& context, Engine::Transfo
     return pages;
 }
 
-WidgetFactory::Art LoadArt(const std::filesystem::path& directory) {
-    const ArtLibrary art(directory);
+WidgetFactory::Art LoadArt(const ArtLibrary& art) {
     // The button's rounded corners (radius 48 of 160 px) stay whole inside a 56 px border; the
     // card's shadow needs a little more.
     return {art.Sprite("background"), art.Sprite("button", {56, 56, 56, 56}),
             art.Sprite("card", {64, 64, 64, 64}), art.Sprite("pentagon")};
+}
+
+// Text in a font that is not there would all be invisible: the start stops instead.
+void UseThemeFont(Engine::World& world, const Theme& theme, const std::filesystem::path& settingsFile) {
+    if (Engine::TextRasterizer* text = world.Service<Engine::TextRasterizer>())
+        if (const auto problem = text->UseFont(theme.font))
+            throw ContentError(settingsFile.string() + ": theme.font: " + *problem);
 }
 
 } // namespace
@@ -89,6 +100,7 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     // Everything is read and checked first: a broken file stops the start before any object exists.
     const PageTexts texts = PageTexts::Load(contentDirectory / "texts.json");
     const ContentSettings settings = ContentSettings::Load(contentDirectory / "settings.json");
+    UseThemeFont(world, settings.GetTheme(), contentDirectory / "settings.json");
     const ServiceSettings services = ServiceSettings::Load(contentDirectory / "services.json")
                                          .WithOverrides(LinkAddresses::ProcessEnvironment);
     auto loadedCatalogue =
@@ -103,14 +115,15 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
 
     Engine::Scene& scene = world.ActiveScene();
     scene.BeginBuilding();
-    WidgetFactory ui(scene, settings.GetTheme(), settings.Animation(), LoadArt(contentDirectory / "art"));
+    const ArtLibrary art(contentDirectory / "art");
+    WidgetFactory ui(scene, settings.GetTheme(), settings.Animation(), LoadArt(art));
     Engine::GameObject& canvas = ui.Canvas("Canvas");
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
     CityAdsServices::Build(world, scene, services);
     AdSlotFactory adSlots(ui, contentDirectory / "art");
-    PageContext context{ui, texts, settings, catalogue, controller, adSlots};
+    PageContext context{ui, art, texts, settings, catalogue, controller, adSlots};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());

@@ -26,6 +26,10 @@ namespace {
 
 using Engine::Vector2;
 
+// How far a scroll view's content fades out toward the viewport's top and bottom edges, in
+// reference pixels: a little over one line of body text, so that a row cut by an edge dissolves.
+constexpr float ScrollEdgeFade = 64.0f;
+
 // Stretches between the anchors with edge offsets measured as the anchor model does (a top
 // offset of -10 lies 10 below the top anchor).
 void SetOffsets(Engine::RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
@@ -116,6 +120,14 @@ Engine::Text& WidgetFactory::Title(Engine::GameObject& page, std::string text) {
     return label;
 }
 
+Engine::Text& WidgetFactory::Lead(Engine::GameObject& page, std::string text, float height) {
+    const Theme::Layout& layout = m_Theme.layout;
+    Engine::Text& lead = Paragraph(page.GetTransform(), "Lead", std::move(text), TextRole::Lead);
+    SetOffsets(lead.GetRectTransform(), {0, 1}, {1, 1}, {layout.margin, -(layout.headerHeight + height)},
+               {-layout.margin, -layout.headerHeight});
+    return lead;
+}
+
 Engine::Text& WidgetFactory::Paragraph(Engine::Transform& parent, std::string name, std::string text,
                                        TextRole role) {
     Engine::GameObject& object = UiObject(std::move(name), parent);
@@ -170,6 +182,17 @@ Engine::GameObject& WidgetFactory::Section(Engine::Transform& parent, std::strin
     return block;
 }
 
+Engine::Image& WidgetFactory::Surface(Engine::Transform& parent, std::string name) {
+    Engine::GameObject& object = Container(std::move(name), parent);
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetColor(m_Theme.palette.surface);
+    if (m_Art.card) {
+        image.SetSprite(m_Art.card);
+        image.SetType(Engine::Image::Type::Sliced);
+    }
+    return image;
+}
+
 Engine::GameObject& WidgetFactory::Illustration(Engine::Transform& parent, std::string name) {
     Engine::GameObject& object = UiObject(std::move(name), parent);
     auto& image = object.AddComponent<Engine::Image>();
@@ -202,7 +225,7 @@ Engine::RectTransform& WidgetFactory::ScrollView(Engine::GameObject& page, int f
     Engine::RectTransform& viewportRect = *viewport.GetRectTransform();
     viewportRect.SetPivot({0.5f, 1.0f});
     Fill(viewportRect);
-    viewport.AddComponent<Engine::RectMask2D>();
+    viewport.AddComponent<Engine::RectMask2D>().SetSoftness(ScrollEdgeFade);
 
     Engine::GameObject& content = UiObject("Content", viewport.GetTransform());
     Engine::RectTransform& contentRect = *content.GetRectTransform();

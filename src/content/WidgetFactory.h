@@ -12,6 +12,7 @@ namespace Engine {
 class Animator;
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Scene;
 class Sprite;
@@ -38,6 +39,7 @@ public:
     WidgetFactory(Engine::Scene& scene, Theme theme, ScreenAnimation animation, Art art);
 
     const Theme& GetTheme() const { return m_Theme; }
+    const Art& GetArt() const { return m_Art; }
 
     // The screen canvas: scaled from the reference size, with a raycaster for taps.
     Engine::GameObject& Canvas(std::string name);
@@ -47,11 +49,16 @@ public:
     Engine::GameObject& Page(std::string name, Engine::Transform& parent);
     // The page's title, centred in the header band.
     Engine::Text& Title(Engine::GameObject& page, std::string text);
+    // The lead line centred under the title, in a band `height` high.
+    Engine::Text& Lead(Engine::GameObject& page, std::string text, float height);
     // A wrapped text in one of the roles; as a child of a layout group it takes its text's height.
     Engine::Text& Paragraph(Engine::Transform& parent, std::string name, std::string text, TextRole role);
     // A heading (when authored) over its body, as one block of a scrolled column.
     Engine::GameObject& Section(Engine::Transform& parent, std::string name,
                                 const PageText::Section& section);
+    // A rounded white card over the whole of its rect (no layout of its own; the caller places it
+    // or gives it a column), for blocks that stand out from the page: comments, tips, popups.
+    Engine::Image& Surface(Engine::Transform& parent, std::string name);
     // The brand picture, centred in a column.
     Engine::GameObject& Illustration(Engine::Transform& parent, std::string name);
     // A vertical scroll view between the header and the footer's `footerRows` rows of buttons;

@@ -64,6 +64,7 @@ TEST(PageTexts, OptionalPartsDefaultToEmpty) {
     EXPECT_TRUE(page.lead.empty());
     EXPECT_TRUE(page.sections.empty());
     EXPECT_TRUE(page.controls.empty());
+    EXPECT_TRUE(page.labels.empty());
     EXPECT_TRUE(texts.HasPage("Pentagon"));
     EXPECT_FALSE(texts.HasPage("Intro"));
 }
@@ -72,7 +73,7 @@ TEST(PageTexts, ReadsSectionsInOrderWithOptionalHeadings) {
     const PageTexts texts = FromText(
         R"({"pages": {"Ads": {"title": "Obrigado!", "lead": "Até logo.",
             "sections": [{"heading": "Blog", "body": "Leia."}, {"body": "Sem título."}],
-            "controls": {"Restart": "Fazer de novo"}}}})");
+            "controls": {"Restart": "Fazer de novo"}, "labels": {"Thanks": "Valeu!"}}}})");
     const PageText& page = texts.Page("Ads");
     EXPECT_EQ(page.lead, "Até logo.");
     ASSERT_EQ(page.sections.size(), 2u);
@@ -81,6 +82,7 @@ TEST(PageTexts, ReadsSectionsInOrderWithOptionalHeadings) {
     EXPECT_EQ(page.sections[1].heading, "");
     EXPECT_EQ(page.sections[1].body, "Sem título.");
     EXPECT_EQ(texts.ControlLabel("Ads", "Restart"), "Fazer de novo");
+    EXPECT_EQ(texts.Label("Ads", "Thanks"), "Valeu!");
 }
 
 TEST(PageTexts, MissingOrMalformedWordsAreErrors) {
@@ -99,6 +101,10 @@ TEST(PageTexts, MissingOrMalformedWordsAreErrors) {
          "pages.Intro.controls.Next: must not be empty"},
         {R"({"pages": {"Intro": {"title": "a", "controls": ["Next"]}}})",
          "pages.Intro.controls: must be an object"},
+        {R"({"pages": {"Intro": {"title": "a", "labels": {"Hint": ""}}}})",
+         "pages.Intro.labels.Hint: must not be empty"},
+        {R"({"pages": {"Intro": {"title": "a", "labels": "Hint"}}})",
+         "pages.Intro.labels: must be an object"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(Testing::ContentErrorOf([&] { FromText(c.text); }),
@@ -112,4 +118,6 @@ TEST(PageTexts, AskingForAnUnauthoredPageOrLabelIsAnError) {
                 HasSubstr("texts.json: pages.Ads: is missing"));
     EXPECT_THAT(Testing::ContentErrorOf([&] { texts.ControlLabel("Intro", "Blog"); }),
                 HasSubstr("pages.Intro.controls.Blog: is missing"));
+    EXPECT_THAT(Testing::ContentErrorOf([&] { texts.Label("Intro", "Next"); }),
+                HasSubstr("pages.Intro.labels.Next: is missing"));
 }

@@ -10,12 +10,13 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/PictureCodec.h"
 #include "platform/ui/drawing/Texture2D.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
+#include "support/FakeTextRasterizer.h"
 #include "support/TestWorld.h"
 
 #include <fstream>
@@ -193,25 +194,45 @@ TEST_F(SceneBuilder, ControlsFollowTheFlow) {
     EXPECT_EQ(Controller().CurrentScreen(), 1);
     Change();
     struct Step {
+        // None: the page moves on by itself.
         const char* control;
         int expected;
     };
     // With nothing chosen, no stressor is of more or of less influence.
     const Step steps[] = {
-        {"HowToPlay/Back", 0},       {"Intro/Next", 1},           {"HowToPlay/Next", 2},
-        {"Select/Back", 1},          {"HowToPlay/Next", 2},       {"Select/Next", 3},
-        {"Pentagon/Next", 4},        {"Stress/Back", 2},          {"Select/Next", 3},
-        {"Pentagon/Next", 4},        {"Stress/Next", 5},          {"Reduce/Back", 4},
-        {"Stress/Next", 5},          {"Reduce/Next", 7},          {"ResultsMenos/Back", 6},
-        {"ResultsMais/Next", 8},     {"ResultsCirculos/Back", 6}, {"ResultsMais/Next", 8},
-        {"ResultsMenos/Next", 8},    {"ResultsCirculos/Next", 9}, {"Ads/Back", 8},
-        {"ResultsCirculos/Next", 9}, {"Ads/Restart", 0},
+        {"HowToPlay/Back", 0},
+        {"Intro/Next", 1},
+        {"HowToPlay/Next", 2},
+        {"Select/Back", 1},
+        {"HowToPlay/Next", 2},
+        {"Select/Next", 3},
+        {nullptr, 4},
+        {"Stress/Back", 2},
+        {"Select/Next", 3},
+        {nullptr, 4},
+        {"Stress/Next", 5},
+        {"Reduce/Back", 4},
+        {"Stress/Next", 5},
+        {"Reduce/Next", 7},
+        {"ResultsMenos/Back", 6},
+        {"ResultsMais/Next", 8},
+        {"ResultsCirculos/Back", 6},
+        {"ResultsMais/Next", 8},
+        {"ResultsMenos/Next", 8},
+        {"ResultsCirculos/Next", 9},
+        {"Ads/Back", 8},
+        {"ResultsCirculos/Next", 9},
+        {"Ads/Restart", 0},
     };
     for (const Step& step : steps) {
-        ButtonAt(std::string("Canvas/Screens/") + step.control).onClick.Raise();
-        EXPECT_EQ(Controller().CurrentScreen(), step.expected) << step.control;
+        const std::string control = step.control ? step.control : "(by itself)";
+        if (step.control)
+            ButtonAt("Canvas/Screens/" + control).onClick.Raise();
+        else
+            Frames(5 * 60); // the assembly's flights and pauses
+        EXPECT_EQ(Controller().CurrentScreen(), step.expected) << control;
         Change();
-        EXPECT_TRUE(Controller().Screens()[step.expected]->GetGameObject().ActiveSelf()) << step.control;
+        EXPECT_TRUE(Controller().Screens()[step.expected]->GetGameObject().ActiveSelf()) << control;
     }
 }
 
@@ -275,4 +296,19 @@ TEST_F(SceneBuilder, BrokenContentStopsTheStartBeforeAnyObjectIsBuilt) {
             << c.file;
         EXPECT_TRUE(scene().RootGameObjects().empty()) << c.file;
     }
+}
+
+// The theme's font family is the one the texts are drawn in; one that is not there stops the
+// start with the settings file named, before any object exists.
+TEST_F(SceneBuilder, TextsUseTheThemeFontAndAMissingOneStopsTheStart) {
+    auto& fonts = static_cast<Testing::FakeTextRasterizer&>(
+        world.Provide<Engine::TextRasterizer>(std::make_unique<Testing::FakeTextRasterizer>()));
+    fonts.missingFamily = "Open Sans";
+    EXPECT_THAT(Testing::ContentErrorOf([&] { BuildAuthored(); }),
+                HasSubstr("settings.json: theme.font: no font family \"Open Sans\" is installed"));
+    EXPECT_TRUE(scene().RootGameObjects().empty());
+
+    fonts.missingFamily.clear();
+    BuildAuthored();
+    EXPECT_EQ(fonts.usedFamily, "Open Sans");
 }

@@ -1,24 +1,38 @@
 #include "platform/sdl/SdlPictureCodec.h"
 
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/ui/drawing/PictureHeader.h"
 
 #include <SDL_image.h>
 #include <cstring>
 
 namespace Engine {
 
-std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes) {
+std::optional<PictureHeader> SdlPictureCodec::AcceptedHeader(std::span<const std::uint8_t> bytes) {
     const auto header = PictureHeader::Read(bytes);
     if (!header || bytes.size() > static_cast<std::size_t>(INT32_MAX))
         return std::nullopt;
+    if (header->width > MaxSide || header->height > MaxSide) {
+        Log::ErrorFormat("A {} x {} picture is larger than {} x {}; it is refused", header->width,
+                         header->height, MaxSide, MaxSide);
+        return std::nullopt;
+    }
+    return header;
+}
+
+std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
+                                                                      const PictureHeader& header) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         return std::nullopt;
-    const char* type = header->format == PictureHeader::Format::Png ? "PNG" : "JPG";
+    const char* type = header.format == PictureHeader::Format::Png ? "PNG" : "JPG";
     const SdlSurfacePtr surface(IMG_LoadTyped_RW(stream, 1, type));
-    return surface ? ToPixels(*surface) : std::nullopt;
+    // A picture that decodes to another size than its header said is as broken as one that
+    // does not decode: its size was never checked.
+    if (!surface || surface->w != header.width || surface->h != header.height)
+        return std::nullopt;
+    return ToPixels(*surface);
 }
 
 std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::ToPixels(SDL_Surface& surface) {
@@ -42,30 +56,55 @@ std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::ToPixels(SDL_Surface& s
 }
 
 std::shared_ptr<Texture2D> SdlPictureCodec::Decode(std::span<const std::uint8_t> bytes) {
-    auto decoded = DecodePixels(bytes);
+    const auto header = AcceptedHeader(bytes);
+    auto decoded = header ? DecodePixels(bytes, *header) : std::nullopt;
     return decoded ? std::make_shared<Texture2D>(decoded->width, decoded->height, std::move(decoded->pixels))
                    : nullptr;
 }
 
 std::shared_ptr<Texture2D> SdlPictureCodec::DecodeOnFirstUse(std::vector<std::uint8_t> bytes) {
-    const auto header = PictureHeader::Read(bytes);
+    const auto header = AcceptedHeader(bytes);
     if (!header)
         return nullptr;
-    const int width = header->width;
-    const int height = header->height;
-    return std::make_shared<Texture2D>(width, height, [bytes = std::move(bytes), width, height] {
-        // A picture that decodes to another size than its header said is as broken as one that
-        // does not decode; the texture logs either.
-        auto decoded = DecodePixels(bytes);
-        return decoded && decoded->width == width && decoded->height == height ? std::move(decoded->pixels)
-                                                                               : std::vector<Color32>{};
+    // The texture logs a picture that fails to decode.
+    return std::make_shared<Texture2D>(header->width, header->height, [bytes = std::move(bytes), header] {
+        auto decoded = DecodePixels(bytes, *header);
+        return decoded ? std::move(decoded->pixels) : std::vector<Color32>{};
     });
 }
 
+namespace {
+
+// The encoder's output stream: every chunk goes to the writer, which keeps the first failure
+// (the encoder itself does not look at what a write returns).
+SDL_RWops* StreamInto(AtomicFileWriter& writer) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &writer;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& target = *static_cast<AtomicFileWriter*>(self->hidden.unknown.data1);
+        return target.Write(data, size * count) ? count : 0;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
+
 bool SdlPictureCodec::WritePng(SDL_Surface& surface, const std::filesystem::path& file) {
-    if (IMG_SavePNG(&surface, file.string().c_str()) == 0)
+    AtomicFileWriter writer(file);
+    SDL_RWops* stream = writer.Error().empty() ? StreamInto(writer) : nullptr;
+    const bool encoded = stream && IMG_SavePNG_RW(&surface, stream, 1) == 0;
+    // A picture the encoder gave up on is never moved into place; the writer removes it.
+    if (encoded && writer.Commit())
         return true;
-    Log::Error("Could not write " + file.string() + ": " + IMG_GetError());
+    Log::Error("Could not write " + file.string() + ": " +
+               (writer.Error().empty() ? std::string(IMG_GetError()) : writer.Error()));
     return false;
 }
 

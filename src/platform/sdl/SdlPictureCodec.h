@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/drawing/PictureCodec.h"
+#include "platform/ui/drawing/PictureHeader.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -9,7 +10,8 @@
 namespace Engine {
 
 // PNG and JPEG pictures through SDL_image. Only those two formats are decoded, recognised by
-// their signatures, so downloaded bytes never reach the library's other, rarer decoders.
+// their signatures, so downloaded bytes never reach the library's other, rarer decoders; the
+// size in the header is checked before the library sees the bytes.
 class SdlPictureCodec final : public PictureCodec {
 public:
     std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes) override;
@@ -24,7 +26,10 @@ private:
         int height = 0;
         std::vector<Color32> pixels;
     };
-    static std::optional<Decoded> DecodePixels(std::span<const std::uint8_t> bytes);
+    // The header, when it is a PNG or JPEG header of a size the app accepts (a refused size is logged).
+    static std::optional<PictureHeader> AcceptedHeader(std::span<const std::uint8_t> bytes);
+    static std::optional<Decoded> DecodePixels(std::span<const std::uint8_t> bytes,
+                                               const PictureHeader& header);
     // A surface's pixels, rows bottom to top; none when it cannot be converted.
     static std::optional<Decoded> ToPixels(SDL_Surface& surface);
 };

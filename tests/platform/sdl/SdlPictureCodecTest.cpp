@@ -5,7 +5,11 @@
 #include "support/TestWorld.h"
 
 #include <SDL_image.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,10 +125,79 @@ TEST_F(SdlPictureCodecTest, DecodingOnFirstUseOfBadBytes) {
     EXPECT_EQ(texture->Width(), 3);
     EXPECT_EQ(texture->Height(), 2);
     EXPECT_TRUE(log.Lines().empty());
-    ASSERT_EQ(texture->Pixels().size(), 6u);
-    for (const Color32 pixel : texture->Pixels())
-        EXPECT_EQ(pixel.a, 0);
+    EXPECT_TRUE(texture->Pixels().empty());
+    EXPECT_EQ(texture->GetPixel(1, 1), (Color32{0, 0, 0, 0}));
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// A PNG signature and a header chunk that claims 30000 x 30000, then a little garbage: 133 bytes
+// that once asked for 3.6 GB of transparent pixels.
+std::vector<std::uint8_t> ClaimedPng(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (const std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    bytes.resize(133, 0x5A);
+    return bytes;
+}
+
+// A JPEG whose first segment is a start of frame claiming `width` x `height`, and nothing after it.
+std::vector<std::uint8_t> ClaimedJpeg(std::uint16_t width, std::uint16_t height) {
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xC0,
+            0x00,
+            0x11,
+            0x08,
+            static_cast<std::uint8_t>(height >> 8),
+            static_cast<std::uint8_t>(height),
+            static_cast<std::uint8_t>(width >> 8),
+            static_cast<std::uint8_t>(width),
+            0x03};
+}
+
+// A valid 48 KB PNG of 20000 x 20000 one-bit pixels, which decodes to 1.6 GB of RGBA.
+std::vector<std::uint8_t> HugeValidPng() {
+    const char* source = std::getenv("QUINTARA_SOURCE_DIR");
+    std::ifstream file(std::filesystem::path(source ? source : ".") /
+                           "tests/platform/sdl/pictures/blank-20000x20000.png",
+                       std::ios::binary);
+    EXPECT_TRUE(file) << "the 20000 x 20000 picture is missing";
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> BlankPng(int width, int height) {
+    const SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, 0);
+    return Encode(*surface, false);
+}
+
+TEST_F(SdlPictureCodecTest, PicturesBeyondTheLimitAreRefusedBeforeDecoding) {
+    static_assert(Engine::PictureCodec::MaxSide == 4096);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a header claiming 30000 x 30000", ClaimedPng(30000, 30000), "30000 x 30000"},
+        {"a valid 20000 x 20000 picture", HugeValidPng(), "20000 x 20000"},
+        {"a JPEG frame claiming 5000 x 60000", ClaimedJpeg(5000, 60000), "5000 x 60000"},
+        {"a valid picture one pixel too wide", BlankPng(4097, 1), "4097 x 1"},
+        {"a valid picture one pixel too high", BlankPng(1, 4097), "1 x 4097"},
+    };
+    for (const Case& refused : cases) {
+        log.Clear();
+        EXPECT_EQ(codec.Decode(refused.bytes), nullptr) << refused.name;
+        EXPECT_EQ(codec.DecodeOnFirstUse(refused.bytes), nullptr) << refused.name;
+        ASSERT_EQ(log.Lines().size(), 2u) << refused.name;
+        EXPECT_NE(log.Lines()[0].message.find(refused.logged), std::string::npos) << log.Lines()[0].message;
+    }
+    const auto widest = codec.Decode(BlankPng(4096, 1));
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->Width(), 4096);
 }
 
 TEST_F(SdlPictureCodecTest, WritesPngFiles) {

@@ -1,8 +1,8 @@
 #include "platform/ui/drawing/Texture2D.h"
 
 #include "UiTestScene.h"
-#include "platform/ui/widgets/Image.h"
 #include "platform/ui/drawing/Sprite.h"
+#include "platform/ui/widgets/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,7 @@ TEST_F(Textures, EveryFirstUseDecodes) {
     }
 }
 
+// The header's size is only a claim until the pixels decode, so nothing is allocated from it.
 TEST_F(Textures, APictureThatFailsToDecodeIsTransparentAndLoggedOnce) {
     struct Case {
         const char* name;
@@ -82,10 +83,11 @@ TEST_F(Textures, APictureThatFailsToDecodeIsTransparentAndLoggedOnce) {
         log.Clear();
         int runs = 0;
         const Texture2D texture(3, 2, CountingDecoder{decoded, &runs});
-        ASSERT_EQ(texture.Pixels().size(), 6u) << name;
-        for (const Color32 pixel : texture.Pixels())
-            EXPECT_EQ(pixel.a, 0) << name;
-        EXPECT_EQ(texture.GetPixel(2, 1).a, 0) << name;
+        EXPECT_TRUE(texture.Pixels().empty()) << name;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(texture.GetPixel(x, y), (Color32{0, 0, 0, 0})) << name;
+        EXPECT_EQ(texture.GetAlphaBilinear({0.5f, 0.5f}), 0.0f) << name;
         EXPECT_EQ(texture.Width(), 3) << name;
         EXPECT_EQ(runs, 1) << name;
         EXPECT_EQ(log.Lines().size(), 1u) << name;

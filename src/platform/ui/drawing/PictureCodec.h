@@ -13,6 +13,10 @@ namespace Engine {
 // that is no decodable picture gives none, never a crash.
 class PictureCodec {
 public:
+    // Pictures wider or higher than this are refused from their header, before any pixel is
+    // decoded: the app shows nothing that large, and a few bytes of header can claim gigabytes.
+    static constexpr int MaxSide = 4096;
+
     virtual ~PictureCodec() = default;
     // Decodes now: none unless the whole picture decodes (what a download needs to tell).
     virtual std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes) = 0;

@@ -38,9 +38,10 @@ void Texture2D::Decode() const {
     m_Decoder = nullptr;
     m_Pixels = decoder();
     if (m_Pixels.size() != PixelCount()) {
+        // The size was only the header's claim: nothing is allocated for pixels that never came.
         Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
                          m_Height);
-        m_Pixels.assign(PixelCount(), Color32{0, 0, 0, 0});
+        m_Pixels = {};
     }
 }
 
@@ -51,11 +52,13 @@ const std::vector<Color32>& Texture2D::Pixels() const {
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
-    if (m_Width <= 0 || m_Height <= 0)
+    const std::vector<Color32>& pixels = Pixels();
+    if (pixels.empty())
         return {0, 0, 0, 0};
     x = std::clamp(x, 0, m_Width - 1);
     y = std::clamp(y, 0, m_Height - 1);
-    return Pixels()[static_cast<std::size_t>(y * m_Width + x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) +
+                  static_cast<std::size_t>(x)];
 }
 
 float Texture2D::GetAlphaBilinear(Vector2 uv) const {

@@ -17,7 +17,7 @@ namespace Engine {
 // needs its pixels (a headless run may never draw at all), so it can be made with a decoder
 // instead: the pixels are decoded on their first use (drawing, a hit test, GetPixel) and kept.
 // A decoder that fails, or gives a different number of pixels, leaves the picture transparent
-// and logs one line; the size stays what the header said.
+// (no pixels at all) and logs one line; the size stays what the header said.
 class Texture2D {
 public:
     // width * height pixels, rows bottom to top; empty when the picture cannot be decoded.
@@ -28,7 +28,7 @@ public:
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
-    // Decodes on the first call of a texture made with a decoder.
+    // Decodes on the first call of a texture made with a decoder; empty when that failed.
     const std::vector<Color32>& Pixels() const;
     // False while a decoder still waits for the first use of the pixels.
     bool Decoded() const { return !m_Decoder; }
