@@ -3,6 +3,7 @@
 #include "app/screen/results/MenuScreenResultsCirculos.h"
 #include "app/screen/results/MenuScreenResultsTab.h"
 #include "app/stressors/Stressor.h"
+#include "content/AdSlotFactory.h"
 #include "content/ContentSettings.h"
 #include "content/PageTexts.h"
 #include "platform/scene/GameObject.h"
@@ -126,7 +127,9 @@ Screen::MenuScreen& ResultsCirculosPage::Build(PageContext& context, Engine::Gam
     for (int index = 0; index < StressorObjects; ++index)
         chips.emplace_back(&Chip(context, holder.GetTransform(), index));
 
-    Column(context.ui.Container("AdBand", column), 0.0f, {});
+    Engine::GameObject& adBand = context.ui.Container("AdBand", column);
+    Column(adBand, 0.0f, {});
+    context.adSlots.ResultSlot(adBand.GetTransform());
     screen.SetTabs(std::move(tabList));
     screen.SetStressors(std::move(chips));
     screen.SetStressorsParent(holder.GetRectTransform());

@@ -7,6 +7,7 @@
 #include "app/screen/results/MenuScreenResultsSummary.h"
 #include "app/screen/results/MenuScreenResultsTip.h"
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
+#include "content/AdSlotFactory.h"
 #include "content/PageTexts.h"
 #include "content/ResultsChart.h"
 #include "content/ResultsTipPopup.h"
@@ -138,7 +139,7 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     Summary(context, column, words);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
-    Block(context, column, "AdBand");
+    context.adSlots.ResultSlot(Block(context, column, "AdBand").GetTransform());
     screen.SetContent(&column);
     screen.SetTipPopup(&ResultsTipPopup::Build(context, page, words("close")));
     return screen;
