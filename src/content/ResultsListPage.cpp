@@ -26,6 +26,8 @@ using Role = WidgetFactory::TextRole;
 
 constexpr float CardPadding = 48.0f;
 constexpr int CaptionFontSize = 34;
+// One stressor's line fits the card's width even with the longest keyword.
+constexpr int SummaryFontSize = 36;
 
 // A column of blocks one under the other, each as tall as its content.
 Engine::VerticalLayoutGroup& Column(Engine::GameObject& object, float spacing,
@@ -81,7 +83,8 @@ void Summary(PageContext& context, Engine::Transform& column, const ListWords& w
     Engine::GameObject& card = Card(context, column, "SummaryCard");
     context.ui.Paragraph(card.GetTransform(), "Heading", words("summaryHeading"), Role::Heading);
     Engine::Text& lines = context.ui.Paragraph(card.GetTransform(), "Summary", "", Role::Body);
-    lines.SetLineSpacing(1.4f);
+    lines.SetFontSize(SummaryFontSize);
+    lines.SetLineSpacing(1.35f);
     auto& summary = lines.GetGameObject().AddComponent<MenuScreenResultsSummary>();
     summary.SetLinePattern(words("summaryLine"));
     summary.SetLabel(&lines);
