@@ -6,6 +6,7 @@
 #include "app/screen/results/MenuScreenResultsCirculos.h"
 #include "content/PentagonPage.h"
 #include "content/PlaceholderPage.h"
+#include "content/PyramidPage.h"
 #include "content/ReadingPage.h"
 #include "content/ResultsCirculosPage.h"
 #include "content/ResultsListPage.h"
@@ -42,6 +43,27 @@ std::vector<ObjectRow> ReadingObjects(bool withIllustration) {
     return objects;
 }
 
+// The named objects of a pyramid page.
+std::vector<ObjectRow> PyramidObjects() {
+    return {
+        {"Backdrop", "the transparent surface behind the widgets that takes taps beside them"},
+        {"Lead", "the instruction under the title"},
+        {"Pyramid", "the drop target (Image with AdjustAlphaThreshold, tag `PyramidTarget`): the bottom "
+                    "edge rates 0, the apex 1"},
+        {"ScaleBottom", "the word for the bottom of the scale, under the pyramid"},
+        {"ScaleTop", "the word for the top of the scale, beside the apex"},
+        {"Pins", "the tray of pins"},
+        {"Pins/PinN", "pin N (0 to 4): its picture, the pin (StressorWithPin) and its DraggableUIObject; "
+                      "the pivot is the point's tip"},
+        {"Pins/PinN/Badge/Label", "the keyword of pin N's stressor, in capitals"},
+        {"Pins/PinN/Highlight", "the ring shown while pin N is chosen for placing by tap"},
+        {"Tutorial",
+         "the overlay shown while no pin is placed: a hand dragging a pin (`Track/Drag`) and a hint"},
+    };
+}
+
+const std::vector<std::string_view> PyramidLabels{"ScaleBottom", "ScaleTop", "Hint"};
+
 const std::vector<ObjectRow> PlaceholderObjects{
     {"Lead", "the lead line under the title"},
     {"Body", "the area between the lead and the buttons, where the page's own widgets go"},
@@ -53,14 +75,14 @@ const std::vector<ObjectRow> SelectObjects{
     {"Preview/Board", "its picture"},
     {"Preview/CornerN", "corner N (0 at the top, then clockwise): the N+1-th chosen keyword in capitals, "
                         "on `Label`; empty while fewer are chosen"},
-    {"Counter", "how many are chosen, on the locked badge (Image) until five, then on the unlocked one; "
-                "the number is `Value`"},
+    {"Counter", "how many are chosen, on the badge `counter-locked` (Image) until five, then on "
+                "`counter-unlocked`; the number is `Value`"},
     {"List", "the scroll view of the stressors offered in this assessment (ScrollRect)"},
     {"List/Viewport", "the clipping viewport (RectMask2D)"},
     {"List/Viewport/Content", "the scrolled column"},
     {"List/Viewport/Content/EntryNN",
-     "entry NN (00 to 11): a Toggle and its SelectStressor; `Label` shows the full name, `Check` the tick "
-     "while it is on"},
+     "entry NN (00 to 11), also reached as `List/**/EntryNN`: a Toggle and its SelectStressor; `Label` "
+     "shows the full name, `Check` the tick while it is on"},
 };
 
 const std::vector<ObjectRow> PentagonObjects{
@@ -93,15 +115,19 @@ std::vector<PageRow> MakeRows() {
         {"Pentagon", &PentagonPage::Build, {}, PentagonObjects},
         // Back from the stress pyramid passes over the assembly, which would move on by itself.
         {"Stress",
-         &PlaceholderPage::Build,
+         &PyramidPage::Stress,
          {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::Prev2Screens>("Prev2Screens")}},
           {"Next", "Next", 0, Primary, {NextScreen}}},
-         PlaceholderObjects},
+         PyramidObjects(),
+         &PyramidPage::HandNextButton,
+         PyramidLabels},
         {"Reduce",
-         &PlaceholderPage::Build,
+         &PyramidPage::Reduce,
          {{"Back", "Back", 0, Secondary, {PrevScreen}},
           {"Next", "Next", 0, Primary, {ControllerOperation<&C::ShowResultScreen>("ShowResultScreen")}}},
-         PlaceholderObjects},
+         PyramidObjects(),
+         &PyramidPage::HandNextButton,
+         PyramidLabels},
         {"ResultsMais",
          &ResultsListPage::Mais,
          {{"Next", "Next", 0, Primary, {NextResultScreen}}},

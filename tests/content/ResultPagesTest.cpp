@@ -7,7 +7,7 @@
 #include "content/StressorCatalogue.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
