@@ -37,9 +37,14 @@ constexpr float TrayInset = 40;
 constexpr float TrayGap = 20;
 constexpr float TrayHeight = 405;
 constexpr float ScaleWordHeight = 60;
-constexpr float PyramidHeight = 600;
+// Between the pyramid's base and the word under it: room for the badge of a pin placed at the
+// very bottom, so that it never covers the word.
+constexpr float BadgeClearance = 52;
+constexpr float PyramidHeight = 560;
 constexpr float PyramidWidth = PyramidHeight * 800.0f / 700.0f;
 constexpr float LeadHeight = 150;
+// The words beside the apex fill the top corners that the triangle leaves free.
+constexpr float CornerWidth = 330;
 
 // A pin is drawn 96 x 120 with its point's tip as pivot; its round head's centre lies 75 above
 // the tip. The keyword's badge hangs under the tip.
@@ -67,7 +72,7 @@ float TrayBottom(const PageContext& context, const PageRow& row) {
     return FooterTop(context, row) + TrayGap;
 }
 float PyramidBottom(const PageContext& context, const PageRow& row) {
-    return TrayBottom(context, row) + TrayHeight + ScaleWordHeight;
+    return TrayBottom(context, row) + TrayHeight + ScaleWordHeight + BadgeClearance;
 }
 
 // Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom. The
@@ -138,9 +143,9 @@ void ScaleWords(PageContext& context, Engine::GameObject& page, const PageRow& r
     const float pyramidBottom = PyramidBottom(context, row);
     Engine::Text& bottom = Word(context, page, row, "ScaleBottom", 38, Engine::TextAnchor::MiddleCenter);
     bottom.GetRectTransform().Place({0.5f, 0}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
-                                    {0, pyramidBottom - 4});
+                                    {0, pyramidBottom - BadgeClearance});
     Engine::Text& top = Word(context, page, row, "ScaleTop", 38, Engine::TextAnchor::UpperLeft);
-    top.GetRectTransform().Place({0, 0}, {0, 1}, {PyramidWidth * 0.36f, 2 * ScaleWordHeight},
+    top.GetRectTransform().Place({0, 0}, {0, 1}, {CornerWidth, 2 * ScaleWordHeight},
                                  {layout.margin, pyramidBottom + PyramidHeight});
 }
 
@@ -256,7 +261,7 @@ Engine::GameObject& Tutorial(PageContext& context, Engine::GameObject& page, con
     Engine::Text& hint = Word(context, tutorial, row, "Hint", 34, Engine::TextAnchor::UpperRight);
     hint.SetBold(false);
     hint.SetColor(context.ui.GetTheme().palette.text);
-    hint.GetRectTransform().Place({1, 0}, {1, 1}, {PyramidWidth * 0.4f, 3 * ScaleWordHeight},
+    hint.GetRectTransform().Place({1, 0}, {1, 1}, {CornerWidth, 3 * ScaleWordHeight},
                                   {-layout.margin, PyramidBottom(context, row) + PyramidHeight});
     return tutorial;
 }
