@@ -62,7 +62,7 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
 }
 
 bool SdlWindowApp::DisplayAnnounced() {
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
 }
 
 void SdlWindowApp::SetIcon(const std::filesystem::path& icon) {

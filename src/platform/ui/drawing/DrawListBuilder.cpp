@@ -4,8 +4,11 @@
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/drawing/Graphic.h"
+#include "platform/ui/drawing/RectMask2D.h"
 #include "platform/ui/drawing/UiPlacement.h"
 #include "platform/ui/drawing/UiRegistry.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -15,7 +18,47 @@ void DrawListBuilder::Collect(const std::vector<Canvas*>& roots, std::vector<Dra
         Walk(canvas->GetTransform(), UiPlacement::OfParent(canvas->GetTransform()), 1.0f, std::nullopt, out);
 }
 
-void DrawListBuilder::Walk(Transform& node, const UiPlacement& parent, float alpha, std::optional<Rect> clip,
+DrawListBuilder::Clip DrawListBuilder::MaskClip(const Transform& node, const RectMask2D& mask,
+                                                const UiPlacement& placed) const {
+    Clip clip{placed.WorldRect()};
+    const float softness = mask.Softness() * placed.scale.y;
+    if (softness > 0.0f) {
+        const Vector2 overhang = ChildrenOverhang(node, placed, clip.rect);
+        clip.fadeTop = std::min(softness, overhang.x);
+        clip.fadeBottom = std::min(softness, overhang.y);
+    }
+    return clip;
+}
+
+Vector2 DrawListBuilder::ChildrenOverhang(const Transform& node, const UiPlacement& placed,
+                                          const Rect& rect) const {
+    Vector2 overhang;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        const Transform& child = *node.GetChild(i);
+        const RectTransform* childRect = m_Registry.Node(child.GetGameObject()).rect;
+        if (!childRect || !child.GetGameObject().ActiveInHierarchy())
+            continue;
+        const Rect reach = UiPlacement::Of(child, childRect, placed).WorldRect();
+        overhang.x = std::max(overhang.x, reach.Max().y - rect.Max().y);
+        overhang.y = std::max(overhang.y, rect.y - reach.y);
+    }
+    return overhang;
+}
+
+DrawListBuilder::Clip DrawListBuilder::Narrowed(const std::optional<Clip>& outer, const Clip& inner) {
+    if (!outer)
+        return inner;
+    Clip narrowed = *outer;
+    narrowed.rect = Rect::Intersection(outer->rect, inner.rect);
+    // Each edge keeps the softness of the mask that sets it.
+    if (inner.rect.Max().y <= outer->rect.Max().y)
+        narrowed.fadeTop = inner.fadeTop;
+    if (inner.rect.y >= outer->rect.y)
+        narrowed.fadeBottom = inner.fadeBottom;
+    return narrowed;
+}
+
+void DrawListBuilder::Walk(Transform& node, const UiPlacement& parent, float alpha, std::optional<Clip> clip,
                            std::vector<DrawCommand>& out) const {
     GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
@@ -32,11 +75,9 @@ void DrawListBuilder::Walk(Transform& node, const UiPlacement& parent, float alp
             alpha = group.IgnoreParentGroups() ? group.Alpha() : alpha * group.Alpha();
             break;
         }
-        case UIBehaviour::Kind::RectMask2D: {
-            const Rect rect = placed.WorldRect();
-            clip = clip ? Rect::Intersection(*clip, rect) : rect;
+        case UIBehaviour::Kind::RectMask2D:
+            clip = Narrowed(clip, MaskClip(node, static_cast<const RectMask2D&>(*ui), placed));
             break;
-        }
         case UIBehaviour::Kind::Graphic:
             hasGraphic = true;
             break;
@@ -45,7 +86,7 @@ void DrawListBuilder::Walk(Transform& node, const UiPlacement& parent, float alp
         }
     }
     // Masks only ever shrink the clip: an empty one hides the whole subtree.
-    if (clip && (clip->width <= 0.0f || clip->height <= 0.0f))
+    if (clip && (clip->rect.width <= 0.0f || clip->rect.height <= 0.0f))
         return;
     if (hasGraphic && alpha > 0.0f)
         for (UIBehaviour* ui : info.ui) {
@@ -58,7 +99,7 @@ void DrawListBuilder::Walk(Transform& node, const UiPlacement& parent, float alp
             const Color& tint = graphic.RendererColor();
             if (tint.a * alpha <= 0.0f)
                 continue;
-            if (clip && !graphic.MeshBounds().Overlaps(*clip))
+            if (clip && !graphic.MeshBounds().Overlaps(clip->rect))
                 continue;
             DrawCommand command;
             command.vertices = &graphic.WorldVertices();
@@ -67,7 +108,11 @@ void DrawListBuilder::Walk(Transform& node, const UiPlacement& parent, float alp
             if (!command.texture)
                 command.texture = Texture2D::White();
             command.tint = {tint.r, tint.g, tint.b, tint.a * alpha};
-            command.clip = clip;
+            if (clip) {
+                command.clip = clip->rect;
+                command.clipFadeTop = clip->fadeTop;
+                command.clipFadeBottom = clip->fadeBottom;
+            }
             command.meshVersion = graphic.MeshVersion();
             out.push_back(std::move(command));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 #include "platform/ui/drawing/DrawCommand.h"
 
 #include <optional>
@@ -9,6 +10,7 @@
 namespace Engine {
 
 class Canvas;
+class RectMask2D;
 class Transform;
 class UiRegistry;
 struct UiPlacement;
@@ -18,7 +20,8 @@ struct UiPlacement;
 // renderer colour's alpha) is 0, those with an empty or wholly transparent mesh (every vertex
 // alpha 0: an invisible hit surface) and those wholly outside their clip. Each command's tint is
 // the graphic's renderer colour with the groups' alpha multiplied in, its clip the intersection
-// of the rect masks above it. The commands point into the graphics' meshes: draw them at once,
+// of the rect masks above it; each of its top and bottom edges fades as the mask that set that
+// edge says (see RectMask2D). The commands point into the graphics' meshes: draw them at once,
 // never keep them across frames.
 class DrawListBuilder {
 public:
@@ -28,8 +31,19 @@ public:
     void Collect(const std::vector<Canvas*>& roots, std::vector<DrawCommand>& out) const;
 
 private:
-    void Walk(Transform& node, const UiPlacement& parent, float alpha, std::optional<Rect> clip,
+    struct Clip {
+        Rect rect;
+        float fadeTop = 0.0f;
+        float fadeBottom = 0.0f;
+    };
+
+    void Walk(Transform& node, const UiPlacement& parent, float alpha, std::optional<Clip> clip,
               std::vector<DrawCommand>& out) const;
+    // The clip of one mask on `node`, placed at `placed`, with its soft edges.
+    Clip MaskClip(const Transform& node, const RectMask2D& mask, const UiPlacement& placed) const;
+    // How far, in screen pixels, the active children of `node` reach above and below `rect`.
+    Vector2 ChildrenOverhang(const Transform& node, const UiPlacement& placed, const Rect& rect) const;
+    static Clip Narrowed(const std::optional<Clip>& outer, const Clip& inner);
 
     const UiRegistry& m_Registry;
 };

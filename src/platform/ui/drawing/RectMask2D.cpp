@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/UiRegistry.h"
 
 #include <algorithm>
@@ -9,6 +10,11 @@
 namespace Engine {
 
 RectMask2D::RectMask2D() : UIBehaviour(Kind::RectMask2D) {}
+
+void RectMask2D::SetSoftness(float softness) {
+    if (AssignIfChanged(m_Softness, std::max(0.0f, softness)) && IsActiveAndEnabled())
+        Registry().MarkRedraw();
+}
 
 RectTransform& RectMask2D::GetRectTransform() const {
     return *GetGameObject().GetRectTransform();
