@@ -75,8 +75,8 @@ std::vector<ObjectRow> PyramidObjects() {
                       "the pivot is the point's tip"},
         {"Pins/PinN/Badge/Label", "the keyword of pin N's stressor, in capitals"},
         {"Pins/PinN/Highlight", "the ring shown while pin N is chosen for placing by tap"},
-        {"Tutorial",
-         "the overlay shown while no pin is placed: a hand dragging a pin (`Track/Drag`) and a hint"},
+        {"Tutorial", "the overlay shown while no pin is placed: a hand dragging a pin (`Track/Drag`) and a "
+                     "hint (`Hint`)"},
     };
 }
 

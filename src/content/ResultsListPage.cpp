@@ -27,28 +27,20 @@ using Role = WidgetFactory::TextRole;
 
 constexpr float CardPadding = 48.0f;
 constexpr int CaptionFontSize = 34;
-
-// A column of blocks one under the other, each as tall as its content.
-Engine::VerticalLayoutGroup& Column(Engine::GameObject& object, float spacing,
-                                    const Engine::RectOffset& padding) {
-    auto& column = object.AddComponent<Engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetPadding(padding);
-    column.SetChildForceExpandHeight(false);
-    return column;
-}
+// One stressor's line fits the card's width even with the longest keyword.
+constexpr int SummaryFontSize = 36;
 
 Engine::GameObject& Block(PageContext& context, Engine::Transform& parent, std::string name) {
     Engine::GameObject& block = context.ui.Container(std::move(name), parent);
-    Column(block, context.ui.GetTheme().layout.paragraphGap, {});
+    WidgetFactory::Column(block, context.ui.GetTheme().layout.paragraphGap, {});
     return block;
 }
 
 // A white card whose height follows the texts put in it.
 Engine::GameObject& Card(PageContext& context, Engine::Transform& parent, std::string name) {
     Engine::GameObject& card = context.ui.Surface(parent, std::move(name)).GetGameObject();
-    Column(card, context.ui.GetTheme().layout.paragraphGap,
-           {CardPadding, CardPadding, CardPadding, CardPadding});
+    WidgetFactory::Column(card, context.ui.GetTheme().layout.paragraphGap,
+                          {CardPadding, CardPadding, CardPadding, CardPadding});
     return card;
 }
 
@@ -82,7 +74,8 @@ void Summary(PageContext& context, Engine::Transform& column, const ListWords& w
     Engine::GameObject& card = Card(context, column, "SummaryCard");
     context.ui.Paragraph(card.GetTransform(), "Heading", words("summaryHeading"), Role::Heading);
     Engine::Text& lines = context.ui.Paragraph(card.GetTransform(), "Summary", "", Role::Body);
-    lines.SetLineSpacing(1.4f);
+    lines.SetFontSize(SummaryFontSize);
+    lines.SetLineSpacing(1.35f);
     auto& summary = lines.GetGameObject().AddComponent<MenuScreenResultsSummary>();
     summary.SetLinePattern(words("summaryLine"));
     summary.SetLabel(&lines);

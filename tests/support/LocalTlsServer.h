@@ -42,8 +42,8 @@ public:
             response.set_content(found->second, "application/xml; charset=UTF-8");
         });
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        // A stop before the loop runs would be lost, and the loop would never end.
-        while (Valid() && !m_Server.is_running())
+        // stop() before the loop runs is lost and join() would wait for ever: wait for the loop.
+        for (int tries = 0; tries < 5000 && !m_Server.is_running(); ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalTlsServer() {
