@@ -37,9 +37,14 @@ constexpr float TrayInset = 40;
 constexpr float TrayGap = 20;
 constexpr float TrayHeight = 405;
 constexpr float ScaleWordHeight = 60;
-constexpr float PyramidHeight = 600;
+// Between the pyramid's base and the word under it: room for the badge of a pin placed at the
+// very bottom, so that it never covers the word.
+constexpr float BadgeClearance = 52;
+constexpr float PyramidHeight = 560;
 constexpr float PyramidWidth = PyramidHeight * 800.0f / 700.0f;
 constexpr float LeadHeight = 150;
+// The words beside the apex fill the top corners that the triangle leaves free.
+constexpr float CornerWidth = 330;
 
 // A pin is drawn 96 x 120 with its point's tip as pivot; its round head's centre lies 75 above
 // the tip. The keyword's badge hangs under the tip.
@@ -67,7 +72,7 @@ float TrayBottom(const PageContext& context, const PageRow& row) {
     return FooterTop(context, row) + TrayGap;
 }
 float PyramidBottom(const PageContext& context, const PageRow& row) {
-    return TrayBottom(context, row) + TrayHeight + ScaleWordHeight;
+    return TrayBottom(context, row) + TrayHeight + ScaleWordHeight + BadgeClearance;
 }
 
 // Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom. The
@@ -81,6 +86,12 @@ Vector2 PinRest(int index) {
 
 Engine::GameObject& UiObject(Engine::GameObject& parent, std::string name) {
     return parent.GetScene().CreateUiObject(std::move(name), &parent.GetTransform());
+}
+
+// The tray's rectangle: the page's width less the insets, above the footer.
+void StretchOverTray(Engine::RectTransform& rect, const PageContext& context, const PageRow& row) {
+    const float bottom = TrayBottom(context, row);
+    rect.Stretch({0, 0}, {1, 0}, {TrayInset, bottom}, {TrayInset, -(bottom + TrayHeight)});
 }
 
 Engine::Image& Picture(Engine::GameObject& object, std::shared_ptr<Engine::Sprite> sprite, bool hit) {
@@ -106,8 +117,7 @@ void Lead(PageContext& context, Engine::GameObject& page, const PageRow& row) {
 }
 
 // The drop target: scored by height between its bottom and top edges, hit only where drawn.
-Engine::GameObject& Pyramid(PageContext& context, Engine::GameObject& page, const PageRow& row,
-                            std::string_view art) {
+void Pyramid(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string_view art) {
     Engine::GameObject& pyramid = UiObject(page, "Pyramid");
     pyramid.GetRectTransform()->Place({0.5f, 0}, {0.5f, 0}, {PyramidWidth, PyramidHeight},
                                       {0, PyramidBottom(context, row)});
@@ -116,7 +126,6 @@ Engine::GameObject& Pyramid(PageContext& context, Engine::GameObject& page, cons
         image.SetColor(context.ui.GetTheme().palette.secondary);
     pyramid.SetTag(std::string(PyramidPage::DropTag));
     pyramid.AddComponent<AdjustAlphaThreshold>();
-    return pyramid;
 }
 
 Engine::Text& Word(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string name,
@@ -138,9 +147,9 @@ void ScaleWords(PageContext& context, Engine::GameObject& page, const PageRow& r
     const float pyramidBottom = PyramidBottom(context, row);
     Engine::Text& bottom = Word(context, page, row, "ScaleBottom", 38, Engine::TextAnchor::MiddleCenter);
     bottom.GetRectTransform().Place({0.5f, 0}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
-                                    {0, pyramidBottom - 4});
+                                    {0, pyramidBottom - BadgeClearance});
     Engine::Text& top = Word(context, page, row, "ScaleTop", 38, Engine::TextAnchor::UpperLeft);
-    top.GetRectTransform().Place({0, 0}, {0, 1}, {PyramidWidth * 0.36f, 2 * ScaleWordHeight},
+    top.GetRectTransform().Place({0, 0}, {0, 1}, {CornerWidth, 2 * ScaleWordHeight},
                                  {layout.margin, pyramidBottom + PyramidHeight});
 }
 
@@ -192,9 +201,7 @@ template <class Pin>
 std::vector<Engine::Handle<StressorWithPin>> Tray(PageContext& context, Engine::GameObject& page,
                                                   const PageRow& row) {
     Engine::GameObject& tray = UiObject(page, "Pins");
-    const float bottom = TrayBottom(context, row);
-    tray.GetRectTransform()->Stretch({0, 0}, {1, 0}, {TrayInset, bottom},
-                                     {TrayInset, -(bottom + TrayHeight)});
+    StretchOverTray(*tray.GetRectTransform(), context, row);
     Engine::Image& card = Picture(tray, context.art.Sprite("card", {64, 64, 64, 64}), false);
     card.SetType(Engine::Image::Type::Sliced);
     std::vector<Engine::Handle<StressorWithPin>> pins;
@@ -223,18 +230,11 @@ void AnimateDrag(Engine::GameObject& drag, Vector2 travel) {
     drag.AddComponent<Engine::Animator>().SetController(std::move(controller));
 }
 
-// The overlay: a hand dragging a faint pin from the first pin's rest onto the pyramid, and a
-// hint in the top-right corner beside the apex. Nothing in it takes the pointer.
-Engine::GameObject& Tutorial(PageContext& context, Engine::GameObject& page, const PageRow& row) {
-    Engine::GameObject& tutorial = UiObject(page, "Tutorial");
-    tutorial.GetRectTransform()->Stretch({0, 0}, {1, 1});
-    tutorial.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
-
-    // The drag starts on the first pin: over a copy of the tray's rectangle, at the pin's rest.
+// The hand and the faint pin it carries, from the first pin's rest (over a copy of the tray's
+// rectangle) towards a point a little right of the pyramid's axis.
+void TutorialDrag(PageContext& context, Engine::GameObject& tutorial, const PageRow& row) {
     Engine::GameObject& track = UiObject(tutorial, "Track");
-    const float bottom = TrayBottom(context, row);
-    track.GetRectTransform()->Stretch({0, 0}, {1, 0}, {TrayInset, bottom},
-                                      {TrayInset, -(bottom + TrayHeight)});
+    StretchOverTray(*track.GetRectTransform(), context, row);
     const Vector2 rest = PinRest(0);
     Engine::GameObject& drag = UiObject(track, "Drag");
     drag.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0.5f}, {1, 1}, {0, rest.y});
@@ -247,17 +247,30 @@ Engine::GameObject& Tutorial(PageContext& context, Engine::GameObject& page, con
     Engine::GameObject& hand = UiObject(drag, "Hand");
     hand.GetRectTransform()->Place({0.5f, 0.5f}, HandFingertip, HandSize);
     Picture(hand, context.art.Sprite("hand"), false).SetPreserveAspect(true);
-    // Towards a point a little right of the pyramid's axis, measured on the reference canvas.
-    const float startX = TrayInset + (1080.0f - 2 * TrayInset) * rest.x;
-    const float dropY = PyramidBottom(context, row) + PyramidHeight * TutorialDropHeight;
-    AnimateDrag(drag, {540.0f + PyramidWidth * 0.08f - startX, dropY - (bottom + rest.y)});
+    // The way is measured on the reference canvas's width.
+    const Vector2 start{TrayInset + (1080.0f - 2 * TrayInset) * rest.x, TrayBottom(context, row) + rest.y};
+    const Vector2 end{540.0f + PyramidWidth * 0.08f,
+                      PyramidBottom(context, row) + PyramidHeight * TutorialDropHeight};
+    AnimateDrag(drag, end - start);
+}
 
-    const Theme::Layout& layout = context.ui.GetTheme().layout;
+// The hint in the top-right corner beside the apex.
+void TutorialHint(PageContext& context, Engine::GameObject& tutorial, const PageRow& row) {
+    const Theme& theme = context.ui.GetTheme();
     Engine::Text& hint = Word(context, tutorial, row, "Hint", 34, Engine::TextAnchor::UpperRight);
     hint.SetBold(false);
-    hint.SetColor(context.ui.GetTheme().palette.text);
-    hint.GetRectTransform().Place({1, 0}, {1, 1}, {PyramidWidth * 0.4f, 3 * ScaleWordHeight},
-                                  {-layout.margin, PyramidBottom(context, row) + PyramidHeight});
+    hint.SetColor(theme.palette.text);
+    hint.GetRectTransform().Place({1, 0}, {1, 1}, {CornerWidth, 3 * ScaleWordHeight},
+                                  {-theme.layout.margin, PyramidBottom(context, row) + PyramidHeight});
+}
+
+// The overlay shown while no pin is placed. Nothing in it takes the pointer.
+Engine::GameObject& Tutorial(PageContext& context, Engine::GameObject& page, const PageRow& row) {
+    Engine::GameObject& tutorial = UiObject(page, "Tutorial");
+    tutorial.GetRectTransform()->Stretch({0, 0}, {1, 1});
+    tutorial.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
+    TutorialDrag(context, tutorial, row);
+    TutorialHint(context, tutorial, row);
     return tutorial;
 }
 

@@ -204,24 +204,31 @@ std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
 }
 
 // As a person would: the scroll views around the control (the innermost first) bring it into
-// view, a frame shows it there, then it is tapped like any other object.
+// view, a frame shows it there when one had to move, then it is tapped like any other object.
 std::string WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
     const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
     if (!control)
         return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
     const Engine::GameObject& object = control->GetGameObject();
-    const Engine::RectTransform* rect = object.GetRectTransform();
-    bool inScrollView = false;
-    for (const Engine::Transform* at = object.GetTransform().Parent(); at && rect; at = at->Parent())
-        for (Engine::ScrollRect* view : at->GetGameObject().GetComponents<Engine::ScrollRect>())
-            if (view->IsActiveAndEnabled()) {
-                view->ScrollIntoView(*rect);
-                inScrollView = true;
-            }
-    if (inScrollView)
+    if (ScrollIntoView(object))
         if (std::string stopped = Step(); !stopped.empty())
             return stopped;
     return TapCentre(object);
+}
+
+bool WalkthroughExecutor::ScrollIntoView(const Engine::GameObject& object) {
+    const Engine::RectTransform* rect = object.GetRectTransform();
+    bool moved = false;
+    for (const Engine::Transform* at = object.GetTransform().Parent(); at && rect; at = at->Parent())
+        for (Engine::ScrollRect* view : at->GetGameObject().GetComponents<Engine::ScrollRect>()) {
+            const Engine::RectTransform* content = view->Content();
+            if (!view->IsActiveAndEnabled() || !content)
+                continue;
+            const Engine::Vector2 before = content->AnchoredPosition();
+            view->ScrollIntoView(*rect);
+            moved = moved || content->AnchoredPosition() != before;
+        }
+    return moved;
 }
 
 std::string WalkthroughExecutor::TapAt(const WalkthroughCommand& command) {
@@ -311,7 +318,7 @@ std::string WalkthroughExecutor::ExpectPicture(const WalkthroughCommand& command
         return NoObject(command.path);
     const Engine::Image* image = object->GetComponent<Engine::Image>();
     if (!image)
-        return "found no Image on " + command.path;
+        return "found no Image on " + TerminalText::Excerpt(command.path);
     const Engine::Sprite* sprite = image->GetSprite().get();
     if (!sprite)
         return "found no picture";

@@ -57,6 +57,8 @@ private:
     std::string ExpectDistances(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
 
+    // Moves the scroll views around the object so that it shows; true when one moved.
+    bool ScrollIntoView(const Engine::GameObject& object);
     // Presses the object's centre, after checking that the press would land on it.
     std::string TapCentre(const Engine::GameObject& object);
     std::string Press(Engine::Vector2 position);

@@ -7,6 +7,7 @@
 #include "app/Player.h"
 #include "app/screen/reduce/MenuScreenReduce.h"
 #include "app/screen/reduce/ReduceStressor.h"
+#include "app/screen/select/MenuScreenSelect.h"
 #include "app/screen/stress/MenuScreenStress.h"
 #include "app/screen/stress/StressStressor.h"
 #include "content/QuintaraSceneBuilder.h"
@@ -140,6 +141,17 @@ TEST_F(PyramidPages, TheNextButtonIsLockedAndTheTutorialShownUntilAPinIsPlaced) 
         pin->PinPlaced();
     EXPECT_TRUE(At("Stress", "Next").GetComponent<Engine::Button>()->Interactable());
     EXPECT_FALSE(tutorial.ActiveSelf());
+}
+
+// Each selected stressor needs a pin of its own on both pages, or the way on never unlocks.
+TEST_F(PyramidPages, EachPageHasAPinForEveryStressorTheSelectionPageLetsTheUserChoose) {
+    const auto* select =
+        Page("Select").GetGameObject().GetComponent<Corvane::Quintara::Screen::MenuScreenSelect>();
+    ASSERT_NE(select, nullptr);
+    for (const char* page : {"Stress", "Reduce"})
+        EXPECT_EQ(Page(page).GetGameObject().GetComponent<MenuScreenPyramid>()->StressorsWithPin().size(),
+                  static_cast<std::size_t>(select->MaxSelections()))
+            << page;
 }
 
 TEST_F(PyramidPages, TheScaleAndTheHintShowTheirAuthoredWords) {

@@ -235,13 +235,19 @@ protected:
     Engine::RectTransform* content = nullptr;
 };
 
+// A press and a release take a frame each; a scroll that had to move shows for one frame first.
 TEST_F(TapTextTest, ScrollsTheControlIntoViewThenTapsIt) {
     // Clipped by the view, Item1 cannot be tapped by its path where it is.
     EXPECT_FALSE(Run("tap Canvas/List/**/Item1").passed);
+    auto frames = world.Clock().FrameCount();
     const auto outcome = Run(R"(tap-text "Três")");
     EXPECT_TRUE(outcome.passed) << outcome.report;
     EXPECT_TRUE(log.Contains("Item1 pressed"));
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 230.0f) << "its bottom meets the view's bottom";
+    EXPECT_EQ(world.Clock().FrameCount() - frames, 3);
+    frames = world.Clock().FrameCount();
+    EXPECT_TRUE(Run(R"(tap-text "Três")").passed);
+    EXPECT_EQ(world.Clock().FrameCount() - frames, 2) << "already in view";
 }
 
 TEST_F(TapTextTest, TakesTheFirstActiveControlInHierarchyOrder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <httplib.h>
@@ -29,6 +30,10 @@ public:
         m_Server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(m_Mutex);
             m_Requests.push_back(request.target);
+            if (const auto moved = m_Redirects.find(request.path); moved != m_Redirects.end()) {
+                response.set_redirect(moved->second);
+                return;
+            }
             const auto found = m_Bodies.find(request.path);
             if (found == m_Bodies.end()) {
                 response.status = 404;
@@ -37,6 +42,9 @@ public:
             response.set_content(found->second, "application/xml; charset=UTF-8");
         });
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        // stop() before the loop runs is lost and join() would wait for ever: wait for the loop.
+        for (int tries = 0; tries < 5000 && !m_Server.is_running(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalTlsServer() {
         m_Server.stop();
@@ -50,6 +58,10 @@ public:
         const std::lock_guard lock(m_Mutex);
         m_Bodies[path] = std::move(body);
     }
+    void Redirect(const std::string& path, std::string location) {
+        const std::lock_guard lock(m_Mutex);
+        m_Redirects[path] = std::move(location);
+    }
     std::string Base() const { return "https://127.0.0.1:" + std::to_string(m_Port); }
     // Every request target received (path and query), in order.
     std::vector<std::string> Requests() const {
@@ -62,6 +74,7 @@ private:
     int m_Port = 0;
     mutable std::mutex m_Mutex;
     std::map<std::string, std::string> m_Bodies;
+    std::map<std::string, std::string> m_Redirects;
     std::vector<std::string> m_Requests;
     std::thread m_Thread;
 };

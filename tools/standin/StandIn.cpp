@@ -154,6 +154,9 @@ int main(int argc, char** argv) {
     https.Get(".*", answer);
     std::thread httpThread([&] { http.listen_after_bind(); });
     std::thread httpsThread([&] { https.listen_after_bind(); });
+    // Ports are announced once both loops run, and a stop() before that would be lost.
+    for (int tries = 0; tries < 5000 && !(http.is_running() && https.is_running()); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!settings.portsFile.empty())
         std::ofstream(settings.portsFile) << httpPort << " " << httpsPort << "\n";
     std::cout << "standin: serving " << settings.root << " on http://127.0.0.1:" << httpPort

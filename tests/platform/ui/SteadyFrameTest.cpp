@@ -1,13 +1,14 @@
 #include "UiTestScene.h"
 #include "platform/ui/drawing/CanvasGroup.h"
-#include "platform/ui/layout/ContentSizeFitter.h"
-#include "platform/ui/widgets/Image.h"
-#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/drawing/RectMask2D.h"
-#include "platform/ui/widgets/Text.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <new>
 
@@ -122,6 +123,66 @@ TEST_F(SteadyFrame, NothingIsRebuiltRasterisedOrAllocated) {
     }
     EXPECT_GT(newlyDrawn, 0);
     EXPECT_EQ(Fonts().rasterizeCalls, rasterized + newlyDrawn);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SteadyFrame, SettersGivenTheValueTheyHoldMarkNothingAndAChangeMarksAFrame) {
+    BuildPage();
+    Frames(3);
+    Engine::UiSystem& system = ui();
+    ASSERT_FALSE(system.NeedsFrame());
+    auto* list = world.FindObjectsOfType<Engine::VerticalLayoutGroup>().front();
+    auto* group = world.FindObjectsOfType<Engine::CanvasGroup>().front();
+    auto* mask = world.FindObjectsOfType<Engine::RectMask2D>().front();
+    auto* image = world.FindObjectsOfType<Engine::Image>().front();
+    auto* label = world.FindObjectsOfType<Engine::Text>().front();
+    auto* size = world.FindObjectsOfType<Engine::LayoutElement>().front();
+    struct Setter {
+        const char* name;
+        std::function<void()> same;
+        std::function<void()> changed;
+    };
+    const Setter setters[] = {
+        {"spacing", [&] { list->SetSpacing(list->Spacing()); },
+         [&] {
+             list->SetSpacing(list->Spacing() + 1);
+         }},
+        {"alpha", [&] { group->SetAlpha(group->Alpha()); },
+         [&] {
+             group->SetAlpha(0.5f);
+         }},
+        {"softness", [&] { mask->SetSoftness(mask->Softness()); },
+         [&] {
+             mask->SetSoftness(30);
+         }},
+        {"colour", [&] { image->SetColor(image->GetColor()); },
+         [&] {
+             image->SetColor(Engine::Color::Clear());
+         }},
+        {"text", [&] { label->SetText(label->GetText()); },
+         [&] {
+             label->SetText("Another card");
+         }},
+        {"preferred height", [&] { size->SetPreferredHeight(size->PreferredHeight()); },
+         [&] {
+             size->SetPreferredHeight(size->PreferredHeight() + 10);
+         }},
+    };
+    for (const Setter& setter : setters) {
+        const auto stats = system.GetStats();
+        setter.same();
+        EXPECT_FALSE(system.NeedsFrame()) << setter.name;
+        Frames(1);
+        EXPECT_EQ(system.GetStats().layoutPasses, stats.layoutPasses) << setter.name;
+        EXPECT_EQ(system.GetStats().meshRebuilds, stats.meshRebuilds) << setter.name;
+        setter.changed();
+        EXPECT_TRUE(system.NeedsFrame()) << setter.name;
+        Frames(2);
+        ASSERT_FALSE(system.NeedsFrame()) << setter.name;
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ private:
               std::vector<DrawCommand>& out) const;
     // The clip of one mask on `node`, placed at `placed`, with its soft edges.
     Clip MaskClip(const Transform& node, const RectMask2D& mask, const UiPlacement& placed) const;
-    // How far, in screen pixels, the active children of `node` reach above and below `rect`.
+    // How far, in screen pixels, the active children of `node` reach above (x) and below (y) `rect`.
     Vector2 ChildrenOverhang(const Transform& node, const UiPlacement& placed, const Rect& rect) const;
     static Clip Narrowed(const std::optional<Clip>& outer, const Clip& inner);
 
