@@ -41,8 +41,10 @@ Engine::Selectable* TextControlFinder::Find(const Engine::World& world, std::str
             if (Engine::Selectable* control = ActiveControl(object); control && Shows(object, text))
                 return control;
             const auto& children = object.GetTransform().Children();
-            for (const Engine::Transform* child : std::views::reverse(children))
-                pending.push_back(&child->GetGameObject());
+            // Reverse iterators rather than std::views::reverse, which clang 14 (the fuzz
+            // build's compiler) rejects over libstdc++ 12's ranges.
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                pending.push_back(&(*child)->GetGameObject());
         }
     }
     return nullptr;
