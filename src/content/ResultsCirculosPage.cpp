@@ -3,6 +3,7 @@
 #include "app/screen/results/MenuScreenResultsCirculos.h"
 #include "app/screen/results/MenuScreenResultsTab.h"
 #include "app/stressors/Stressor.h"
+#include "content/AdSlotFactory.h"
 #include "content/ContentSettings.h"
 #include "content/PageTexts.h"
 #include "platform/scene/GameObject.h"
@@ -117,7 +118,8 @@ Screen::MenuScreen& ResultsCirculosPage::Build(PageContext& context, Engine::Gam
     for (int index = 0; index < StressorObjects; ++index)
         chips.emplace_back(&Chip(context, holder.GetTransform(), index));
 
-    WidgetFactory::Column(context.ui.Container("AdBand", column), 0.0f, {});
+    context.adSlots.Slot(column, 0, Ads::FillAd::AdType::SMALL,
+                         Engine::Action<>::Bind<&MenuScreenResultsCirculos::OpenBlog>(screen));
     screen.SetTabs(std::move(tabList));
     screen.SetStressors(std::move(chips));
     screen.SetStressorsParent(holder.GetRectTransform());
@@ -142,7 +144,9 @@ std::vector<ObjectRow> ResultsCirculosPage::Objects() {
         {"Scroll/Viewport/Content/Stressors/StressorN",
          "the chip of the N+1-th chosen stressor (keyword on `Keyword`), in a tab's `Grid` while the page "
          "is open"},
-        {"Scroll/Viewport/Content/AdBand", "the band at the end of the column for the page's banner slot"},
+        {"Scroll/Viewport/Content/AdSlot0", "the page's small banner slot (FillAd) at the end of the column: "
+                                            "`Default`, which opens the blog, and "
+                                            "`Custom`"},
     };
 }
 

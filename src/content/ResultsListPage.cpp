@@ -1,5 +1,6 @@
 #include "content/ResultsListPage.h"
 
+#include "app/LinkSettings.h"
 #include "app/screen/results/MenuScreenResultsChart.h"
 #include "app/screen/results/MenuScreenResultsComments.h"
 #include "app/screen/results/MenuScreenResultsMais.h"
@@ -7,6 +8,7 @@
 #include "app/screen/results/MenuScreenResultsSummary.h"
 #include "app/screen/results/MenuScreenResultsTip.h"
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
+#include "content/AdSlotFactory.h"
 #include "content/PageTexts.h"
 #include "content/ResultsChart.h"
 #include "content/ResultsTipPopup.h"
@@ -116,6 +118,11 @@ void Tips(PageContext& context, Engine::Transform& column, const ListWords& word
     }
 }
 
+// The banner's own picture invites to the blog, as the other pages' banners do.
+void OpenBlog() {
+    LinkSettings::Current().OpenBlog();
+}
+
 // Both list pages: the page component of its kind, filled in with everything it drives.
 template <class Page>
 Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& row, InfluenceClass type,
@@ -131,7 +138,7 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     Summary(context, column, words);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
-    Block(context, column, "AdBand");
+    context.adSlots.Slot(column, 0, Ads::FillAd::AdType::SMALL, Engine::Action<>::Bind(&OpenBlog));
     screen.SetContent(&column);
     screen.SetTipPopup(&ResultsTipPopup::Build(context, page, words("close")));
     return screen;
@@ -197,7 +204,9 @@ std::vector<ObjectRow> ResultsListPage::Objects(bool withBack) {
          "the comments block (MenuScreenResultsComments) with `InfluentComment` and `MyInfluenceComment`"},
         {"Scroll/Viewport/Content/Tips/TipN",
          "tip N (from 0), a tap opens it in the popup (MenuScreenResultsTip)"},
-        {"Scroll/Viewport/Content/AdBand", "the band at the end of the column for the page's banner slot"},
+        {"Scroll/Viewport/Content/AdSlot0", "the page's small banner slot (FillAd) at the end of the column: "
+                                            "`Default`, which opens the blog, and "
+                                            "`Custom`"},
         {"TipPopup",
          "the tip popup (MenuScreenResultsTipPopup; Animator triggers `In` and `Out`), with `Shade` and "
          "`Card/Title`, `Card/Scroll/Viewport/Content/Description`, `Card/Close`"},
