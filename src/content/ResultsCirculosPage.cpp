@@ -118,8 +118,9 @@ Screen::MenuScreen& ResultsCirculosPage::Build(PageContext& context, Engine::Gam
     for (int index = 0; index < StressorObjects; ++index)
         chips.emplace_back(&Chip(context, holder.GetTransform(), index));
 
-    context.adSlots.Slot(column, 0, Ads::FillAd::AdType::SMALL,
-                         Engine::Action<>::Bind<&MenuScreenResultsCirculos::OpenBlog>(screen));
+    Engine::GameObject& adBand = context.ui.Container("AdBand", column);
+    WidgetFactory::Column(adBand, 0.0f, {});
+    context.adSlots.ResultSlot(adBand.GetTransform());
     screen.SetTabs(std::move(tabList));
     screen.SetStressors(std::move(chips));
     screen.SetStressorsParent(holder.GetRectTransform());
@@ -144,9 +145,7 @@ std::vector<ObjectRow> ResultsCirculosPage::Objects() {
         {"Scroll/Viewport/Content/Stressors/StressorN",
          "the chip of the N+1-th chosen stressor (keyword on `Keyword`), in a tab's `Grid` while the page "
          "is open"},
-        {"Scroll/Viewport/Content/AdSlot0", "the page's small banner slot (FillAd) at the end of the column: "
-                                            "`Default`, which opens the blog, and "
-                                            "`Custom`"},
+        {"Scroll/Viewport/Content/AdBand", "the band at the end of the column for the page's banner slot"},
     };
 }
 

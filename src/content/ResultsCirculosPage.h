@@ -10,7 +10,7 @@ namespace Corvane::Quintara::Content {
 // The circles page: in a column that scrolls, the lead, one card per stressor category ("Tabs/
 // INTERNO" ...) with its name, a line on what it means and the container its chosen stressors go
 // to ("Grid"), then the hidden holding container of the five stressor chips ("Stressors") and the
-// page's banner slot.
+// band for the page's banner.
 class ResultsCirculosPage {
 public:
     static Screen::MenuScreen& Build(PageContext& context, Engine::GameObject& page, const PageRow& row);

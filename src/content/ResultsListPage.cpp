@@ -1,6 +1,5 @@
 #include "content/ResultsListPage.h"
 
-#include "app/LinkSettings.h"
 #include "app/screen/results/MenuScreenResultsChart.h"
 #include "app/screen/results/MenuScreenResultsComments.h"
 #include "app/screen/results/MenuScreenResultsMais.h"
@@ -118,11 +117,6 @@ void Tips(PageContext& context, Engine::Transform& column, const ListWords& word
     }
 }
 
-// The banner's own picture invites to the blog, as the other pages' banners do.
-void OpenBlog() {
-    LinkSettings::Current().OpenBlog();
-}
-
 // Both list pages: the page component of its kind, filled in with everything it drives.
 template <class Page>
 Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& row, InfluenceClass type,
@@ -138,7 +132,7 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     Summary(context, column, words);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
-    context.adSlots.Slot(column, 0, Ads::FillAd::AdType::SMALL, Engine::Action<>::Bind(&OpenBlog));
+    context.adSlots.ResultSlot(Block(context, column, "AdBand").GetTransform());
     screen.SetContent(&column);
     screen.SetTipPopup(&ResultsTipPopup::Build(context, page, words("close")));
     return screen;
@@ -204,9 +198,7 @@ std::vector<ObjectRow> ResultsListPage::Objects(bool withBack) {
          "the comments block (MenuScreenResultsComments) with `InfluentComment` and `MyInfluenceComment`"},
         {"Scroll/Viewport/Content/Tips/TipN",
          "tip N (from 0), a tap opens it in the popup (MenuScreenResultsTip)"},
-        {"Scroll/Viewport/Content/AdSlot0", "the page's small banner slot (FillAd) at the end of the column: "
-                                            "`Default`, which opens the blog, and "
-                                            "`Custom`"},
+        {"Scroll/Viewport/Content/AdBand", "the band at the end of the column for the page's banner slot"},
         {"TipPopup",
          "the tip popup (MenuScreenResultsTipPopup; Animator triggers `In` and `Out`), with `Shade` and "
          "`Card/Title`, `Card/Scroll/Viewport/Content/Description`, `Card/Close`"},

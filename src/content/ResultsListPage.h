@@ -9,8 +9,8 @@ namespace Corvane::Quintara::Content {
 
 // The two result list pages, MAIS (the stressors the person can influence) and MENOS (those they
 // can hardly influence), built alike in a column that scrolls: the lead, the pentagon chart with
-// its caption, the list label, the chart in words, the two comments, the tips and, last, the page's
-// banner slot. The tips' popup lies over the whole page, footer included.
+// its caption, the list label, the chart in words, the two comments, the tips and, last, the band
+// where the page's banner goes. The tips' popup lies over the whole page, footer included.
 class ResultsListPage {
 public:
     static Screen::MenuScreen& Mais(PageContext& context, Engine::GameObject& page, const PageRow& row);
