@@ -3,6 +3,7 @@
 #include "platform/ui/drawing/PictureCodec.h"
 #include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/drawing/Texture2D.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
 #include <filesystem>
@@ -34,11 +35,7 @@ private:
 
 class ArtLibraryTest : public Testing::TestWorld {
 protected:
-    ArtLibraryTest() {
-        world.Provide<Engine::PictureCodec>(std::make_unique<CountingCodec>(received));
-        std::filesystem::create_directories(directory);
-    }
-    ~ArtLibraryTest() override { std::filesystem::remove_all(directory); }
+    ArtLibraryTest() { world.Provide<Engine::PictureCodec>(std::make_unique<CountingCodec>(received)); }
 
     bool Logged(std::string_view text) const {
         for (const std::string& message : log.Messages())
@@ -48,10 +45,8 @@ protected:
     }
 
     std::size_t received = 0;
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() /
-        ("art-library-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    const ArtLibrary art{directory};
+    const Testing::TemporaryFolder directory{"quintara-art"};
+    const ArtLibrary art{directory.Path()};
 };
 
 TEST_F(ArtLibraryTest, APictureFileIsHandedToTheCodecWhole) {
