@@ -1,6 +1,7 @@
 #include "app/ads/CustomAds.h"
 #include "app/ads/FillAd.h"
 #include "app/geolocalization/GeolocalizationHelper.h"
+#include "app/support/LocationAnswers.h"
 #include "platform/device/ScriptedLocationService.h"
 #include "platform/net/CurlWebBackend.h"
 #include "platform/sdl/SdlBackendServices.h"
@@ -23,15 +24,8 @@ using Testing::LocalWebServer;
 
 constexpr const char* Key = "KEY-over-http-42";
 constexpr const char* GeocodePath = "/maps/api/geocode/xml";
-constexpr const char* Campinas =
-    "<GeocodeResponse><result>"
-    "<address_component><long_name>Campinas</long_name><type>administrative_area_level_2</type></"
-    "address_component>"
-    "<address_component><long_name>São "
-    "Paulo</long_name><type>administrative_area_level_1</type></address_component>"
-    "<address_component><long_name>Brasil</long_name><type>country</type></address_component>"
-    "</result></GeocodeResponse>";
-constexpr const char* Sorocaba = R"({"city":"Sorocaba","regionName":"São Paulo","country":"Brazil"})";
+constexpr const char* Campinas = Testing::CampinasGeocodeAnswer;
+constexpr const char* Sorocaba = Testing::SorocabaIpAnswer;
 
 std::string Sample(const std::string& name) {
     std::ifstream in(std::string(std::getenv("QUINTARA_SOURCE_DIR")) + "/content/standin/pictures/" + name,
