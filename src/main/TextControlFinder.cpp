@@ -41,8 +41,9 @@ Engine::Selectable* TextControlFinder::Find(const Engine::World& world, std::str
             if (Engine::Selectable* control = ActiveControl(object); control && Shows(object, text))
                 return control;
             const auto& children = object.GetTransform().Children();
-            for (const Engine::Transform* child : std::views::reverse(children))
-                pending.push_back(&child->GetGameObject());
+            // Last child first, so the first child is taken next (clang 14 cannot read views::reverse here).
+            for (auto child = children.rbegin(); child != children.rend(); ++child)
+                pending.push_back(&(*child)->GetGameObject());
         }
     }
     return nullptr;
