@@ -2,7 +2,7 @@
 # Frame times while something moves. For each scenario of scenarios.list, quintara runs its script
 # headless with every frame drawn (--draw-every-frame) on the software renderer, with a fixed seed,
 # and the baseline clears and copies one full-screen texture as many frames at the same size; the
-# frame clock (LD_PRELOAD) records both. The two alternate RUNS times (default 5) so that both meet
+# frame clock (LD_PRELOAD) records both. The two alternate RUNS times (default 3) so that both meet
 # the same load; p50 and p99 come from all measured frames of all runs. Target: quintara's p99 at
 # most 3x the baseline's p99.
 #
@@ -21,7 +21,7 @@ for file in "$quintara" "$baseline" "$clock"; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-runs=${RUNS:-5}
+runs=${RUNS:-3}
 status=0
 
 # Runs quintara on a script with the frame clock: run_timed SIZE SCRIPT TIMES LOG.

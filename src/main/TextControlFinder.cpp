@@ -41,7 +41,8 @@ Engine::Selectable* TextControlFinder::Find(const Engine::World& world, std::str
             if (Engine::Selectable* control = ActiveControl(object); control && Shows(object, text))
                 return control;
             const auto& children = object.GetTransform().Children();
-            // Last child first, so the first child is taken next (clang 14 cannot read views::reverse here).
+            // Reverse iterators rather than std::views::reverse, which clang 14 (the fuzz
+            // build's compiler) rejects over libstdc++ 12's ranges.
             for (auto child = children.rbegin(); child != children.rend(); ++child)
                 pending.push_back(&(*child)->GetGameObject());
         }
