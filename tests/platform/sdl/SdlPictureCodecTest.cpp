@@ -5,12 +5,14 @@
 #include "support/TestWorld.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -43,11 +45,11 @@ std::vector<std::uint8_t> Encode(SDL_Surface& surface, bool jpeg) {
 // The picture with a chunk of the given declared length (and 8 bytes of data) after its header.
 std::vector<std::uint8_t> PngWithChunkOfLength(std::vector<std::uint8_t> png, std::uint32_t length) {
     constexpr long AfterHeader = 8 + 25; // signature, IHDR chunk
-    std::vector<std::uint8_t> chunk;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        chunk.push_back(static_cast<std::uint8_t>(length >> shift));
-    const std::string typeAndData = "bKGD01234567";
-    chunk.insert(chunk.end(), typeAndData.begin(), typeAndData.end());
+    const std::string_view typeAndData = "bKGD01234567";
+    std::vector<std::uint8_t> chunk(4 + typeAndData.size());
+    for (std::size_t i = 0; i < 4; ++i)
+        chunk[i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+    std::copy(typeAndData.begin(), typeAndData.end(), chunk.begin() + 4);
     png.insert(png.begin() + AfterHeader, chunk.begin(), chunk.end());
     return png;
 }
