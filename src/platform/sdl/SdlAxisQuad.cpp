@@ -23,7 +23,7 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 
 // The first pixel whose centre lies at or right of (below) the edge.
 int FirstCentreFrom(float edge) {
-    return static_cast<int>(std::ceil(edge - 0.5f));
+    return static_cast<int>(std::floor(edge));
 }
 
 // A texture coordinate times the texture's size as a whole texel count, if it is one.
