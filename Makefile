@@ -17,6 +17,12 @@ build-asan: deps
 run: build-release
 	./build/release/src/main/quintara $(ARGS)
 
+# The app against the local stand-in of its services (tools/standin) with the sample ads of
+# content/standin and a fixed position in Campinas: the city ads without the internet.
+demo: build-release
+	tools/standin/run-with-standin.sh build/release/tools/standin/quintara-standin build/release/test-tls \
+	  content/standin -- ./build/release/src/main/quintara --location -22.9056,-47.0608 $(ARGS)
+
 test: build-release
 	ctest --preset release
 

@@ -47,6 +47,15 @@ function(quintara_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
+# What every test run of the real executable starts from (as ENVIRONMENT_MODIFICATION entries):
+# the links' variables unset, the city ads' services at a closed loopback port (refused at once)
+# and the device position off, so that no run reaches out of the machine unless it sets its own.
+set(QUINTARA_TEST_ENVIRONMENT
+    "QUINTARA_BLOG_URL=unset:" "QUINTARA_STORE_URL=unset:" "QUINTARA_COMPANION_APP_ID=unset:"
+    "QUINTARA_LOCATION=set:off" "QUINTARA_AD_LIST_URL=set:http://127.0.0.1:9/ads/"
+    "QUINTARA_GEOCODING_BASE=set:https://127.0.0.1:9" "QUINTARA_IP_SERVICE_BASE=set:http://127.0.0.1:9"
+    "QUINTARA_GEOCODING_KEY=unset:" "QUINTARA_CA_FILE=unset:")
+
 # quintara_walkthrough(NAME SCRIPT [ARGS arg...] [ENVIRONMENT VAR=value...]): runs the real executable
 # headless on a walkthrough script (a path relative to the calling folder), with screenshots under
 # the build folder's NAME/. The links' variables are unset unless ENVIRONMENT sets them.
@@ -58,12 +67,7 @@ function(quintara_walkthrough name script)
   add_test(NAME walkthrough_${name}
            COMMAND $<TARGET_FILE:quintara> --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/${script}
                    --screenshot-dir ${CMAKE_CURRENT_BINARY_DIR}/${name} ${ARG_ARGS})
-  set(environment "QUINTARA_BLOG_URL=unset:" "QUINTARA_STORE_URL=unset:" "QUINTARA_COMPANION_APP_ID=unset:")
-  # The city ads' services point at a closed loopback port (refused at once) and the device
-  # position is off, so that no walkthrough reaches out of the machine unless it sets its own.
-  list(APPEND environment "QUINTARA_LOCATION=set:off" "QUINTARA_AD_LIST_URL=set:http://127.0.0.1:9/ads/"
-       "QUINTARA_GEOCODING_BASE=set:https://127.0.0.1:9" "QUINTARA_IP_SERVICE_BASE=set:http://127.0.0.1:9"
-       "QUINTARA_GEOCODING_KEY=unset:" "QUINTARA_CA_FILE=unset:")
+  set(environment ${QUINTARA_TEST_ENVIRONMENT})
   foreach(setting ${ARG_ENVIRONMENT})
     string(FIND "${setting}" "=" equals)
     string(SUBSTRING "${setting}" 0 ${equals} variable)

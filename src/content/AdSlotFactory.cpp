@@ -1,5 +1,6 @@
 #include "content/AdSlotFactory.h"
 
+#include "app/LinkSettings.h"
 #include "content/ArtLibrary.h"
 #include "content/WidgetFactory.h"
 #include "platform/core/Color.h"
@@ -26,6 +27,10 @@ Engine::Button& Banner(WidgetFactory& ui, Engine::Transform& slot, std::string n
     else
         image.SetColor(Engine::Color::Clear());
     return banner.AddComponent<Engine::Button>();
+}
+
+void OpenBlog() {
+    LinkSettings::Current().OpenBlog();
 }
 
 } // namespace
@@ -64,6 +69,10 @@ Ads::FillAd& AdSlotFactory::Slot(Engine::Transform& column, int index, Ads::Fill
     fill.SetAdType(type);
     fill.SetBanners(defaultAd.GetGameObject(), customAd.GetGameObject(), image);
     return fill;
+}
+
+Ads::FillAd& AdSlotFactory::ResultSlot(Engine::Transform& parent) {
+    return Slot(parent, 0, Ads::FillAd::AdType::BIG, Engine::Action<>::Bind(&OpenBlog));
 }
 
 void AdSlotFactory::Chain(const std::vector<Ads::FillAd*>& slots) {

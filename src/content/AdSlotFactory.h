@@ -27,6 +27,9 @@ public:
 
     Ads::FillAd& Slot(Engine::Transform& column, int index, Ads::FillAd::AdType type,
                       Engine::Action<> defaultTap);
+    // A result page's one big banner, at the end of `parent` (the page's content); its default
+    // invites to the blog.
+    Ads::FillAd& ResultSlot(Engine::Transform& parent);
     // Slots of one page: priorities 0, 1, ... in this order, each coordinating with all of them.
     static void Chain(const std::vector<Ads::FillAd*>& slots);
 

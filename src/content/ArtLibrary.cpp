@@ -14,15 +14,28 @@ namespace Corvane::Quintara::Content {
 
 namespace {
 
+// The largest picture file read: far above any authored art (a few hundred KiB), far below what
+// would strain memory. A larger file is refused before a byte of it is held.
+constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t{32} << 20;
+
+// The file's bytes, or none with a line saying why.
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
+    if (!error && size > MaxPictureFileBytes) {
+        Engine::Log::ErrorFormat(
+            "Picture {} has {} bytes, more than the {} MiB a picture may have; drawn as a "
+            "plain colour",
+            file.string(), size, MaxPictureFileBytes >> 20);
+        return {};
+    }
     std::ifstream stream(file, std::ios::binary);
-    if (error || !stream)
+    std::vector<std::uint8_t> bytes(error ? 0 : size);
+    if (error || !stream || bytes.empty() ||
+        !stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        Engine::Log::Error("Picture " + file.string() + " is missing; drawn as a plain colour");
         return {};
-    std::vector<std::uint8_t> bytes(size);
-    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return {};
+    }
     return bytes;
 }
 
@@ -37,10 +50,8 @@ std::shared_ptr<Engine::Sprite> ArtLibrary::Sprite(std::string_view name, Engine
         return nullptr;
     }
     std::vector<std::uint8_t> bytes = ReadBytes(file);
-    if (bytes.empty()) {
-        Engine::Log::Error("Picture " + file.string() + " is missing; drawn as a plain colour");
+    if (bytes.empty())
         return nullptr;
-    }
     // Only the header is read now: a run that never draws a picture never pays for decoding it.
     std::shared_ptr<Engine::Texture2D> texture = codec->DecodeOnFirstUse(std::move(bytes));
     if (!texture) {

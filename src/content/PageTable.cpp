@@ -43,6 +43,24 @@ std::vector<ObjectRow> ReadingObjects(bool withIllustration) {
     return objects;
 }
 
+// A page's objects with its banner slots (AdSlotFactory) after them.
+std::vector<ObjectRow> WithAdSlots(std::vector<ObjectRow> objects, const std::vector<ObjectRow>& slots) {
+    objects.insert(objects.end(), slots.begin(), slots.end());
+    return objects;
+}
+
+const ObjectRow IntroAdSlot{
+    "Scroll/Viewport/Content/AdSlot0",
+    "the small banner slot (FillAd): `Default`, the blog's banner, or `Custom`, the ad "
+    "(its picture on `Custom/Image`; a tap opens the ad's link)"};
+const ObjectRow ResultAdSlot{"Scroll/Viewport/Content/AdBand/AdSlot0",
+                             "the big banner slot (FillAd), with `Default` and `Custom` as on the intro"};
+const std::vector<ObjectRow> ClosingAdSlots{
+    {"Scroll/Viewport/Content/AdSlot0",
+     "the first big banner slot (FillAd, priority 0), with `Default` and `Custom`"},
+    {"Scroll/Viewport/Content/AdSlot1",
+     "the second (priority 1), filled after the first and never with its picture"}};
+
 // The named objects of a pyramid page.
 std::vector<ObjectRow> PyramidObjects() {
     return {
@@ -100,7 +118,7 @@ std::vector<PageRow> MakeRows() {
          {{"Blog", "Blog", 0, Secondary, {PageOperation<&Screen::MenuScreenIntro::OpenBlog>("OpenBlog")}},
           // Every assessment starts fresh: the reset runs before the first page change.
           {"Next", "Next", 0, Primary, {ControllerOperation<&C::Reset>("Reset"), NextScreen}}},
-         ReadingObjects(true)},
+         WithAdSlots(ReadingObjects(true), {IntroAdSlot})},
         {"HowToPlay",
          &ReadingPage::HowToPlay,
          {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},
@@ -131,14 +149,14 @@ std::vector<PageRow> MakeRows() {
         {"ResultsMais",
          &ResultsListPage::Mais,
          {{"Next", "Next", 0, Primary, {NextResultScreen}}},
-         ResultsListPage::Objects(false),
+         WithAdSlots(ResultsListPage::Objects(false), {ResultAdSlot}),
          &ResultsListPage::FinishMais,
          ResultsListPage::Labels()},
         {"ResultsMenos",
          &ResultsListPage::Menos,
          {{"Back", "Back", 0, Secondary, {PrevResultScreen}},
           {"Next", "Next", 0, Primary, {NextResultScreen}}},
-         ResultsListPage::Objects(true),
+         WithAdSlots(ResultsListPage::Objects(true), {ResultAdSlot}),
          &ResultsListPage::FinishMenos,
          ResultsListPage::Labels()},
         {"ResultsCirculos",
@@ -150,7 +168,7 @@ std::vector<PageRow> MakeRows() {
            1,
            Link,
            {PageOperation<&Screen::Results::MenuScreenResultsCirculos::OpenBlog>("OpenBlog")}}},
-         ResultsCirculosPage::Objects(),
+         WithAdSlots(ResultsCirculosPage::Objects(), {ResultAdSlot}),
          nullptr,
          ResultsCirculosPage::Labels()},
         {"Ads",
@@ -159,7 +177,7 @@ std::vector<PageRow> MakeRows() {
           {"Restart", "Restart", 0, Primary, {ControllerOperation<&C::GoToFirstScreen>("GoToFirstScreen")}},
           {"Blog", "Blog", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenBlog>("OpenBlog")}},
           {"Store", "Store", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenCalmera>("OpenCalmera")}}},
-         ReadingObjects(false)},
+         WithAdSlots(ReadingObjects(false), ClosingAdSlots)},
     };
 }
 

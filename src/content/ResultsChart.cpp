@@ -23,9 +23,9 @@ using Screen::Results::MenuScreenResultsQuintara;
 using Screen::Results::MenuScreenResultsQuintaraDraw;
 
 constexpr int Corners = static_cast<int>(MenuScreenResultsQuintara::Corners);
-constexpr Vector2 ChipSize{250.0f, 72.0f};
-constexpr float ChipGap = 18.0f;
-constexpr int ChipFontSize = 28;
+constexpr Vector2 ChipSize{280.0f, 72.0f};
+constexpr float ChipGap = 14.0f;
+constexpr int ChipFontSize = 27;
 // The block's height: the pentagon with the top chip above it and the lower chips below it.
 constexpr float ChartHeight = 680.0f;
 constexpr float OutlineThickness = 8.0f;

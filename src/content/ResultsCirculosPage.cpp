@@ -3,6 +3,7 @@
 #include "app/screen/results/MenuScreenResultsCirculos.h"
 #include "app/screen/results/MenuScreenResultsTab.h"
 #include "app/stressors/Stressor.h"
+#include "content/AdSlotFactory.h"
 #include "content/ContentSettings.h"
 #include "content/PageTexts.h"
 #include "platform/scene/GameObject.h"
@@ -38,15 +39,6 @@ constexpr Engine::Vector2 ChipSize{256.0f, 68.0f};
 constexpr Engine::Vector2 ChipGap{18.0f, 18.0f};
 constexpr int ChipFontSize = 28;
 
-Engine::VerticalLayoutGroup& Column(Engine::GameObject& object, float spacing,
-                                    const Engine::RectOffset& padding) {
-    auto& column = object.AddComponent<Engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetPadding(padding);
-    column.SetChildForceExpandHeight(false);
-    return column;
-}
-
 // The category's name after a round dot of its colour.
 void Header(PageContext& context, Engine::Transform& tab, const std::string& name, Engine::Color color) {
     Engine::GameObject& header = context.ui.Container("Header", tab);
@@ -77,8 +69,8 @@ MenuScreenResultsTab& Tab(PageContext& context, Engine::Transform& tabs, const s
     const std::string key = Stressors::Stressor::StressTypeName(category);
     const Engine::Color color = context.settings.CategoryColor(key);
     Engine::GameObject& tab = context.ui.Surface(tabs, key).GetGameObject();
-    Column(tab, context.ui.GetTheme().layout.paragraphGap,
-           {CardPadding, CardPadding, CardPadding * 0.7f, CardPadding});
+    WidgetFactory::Column(tab, context.ui.GetTheme().layout.paragraphGap,
+                          {CardPadding, CardPadding, CardPadding * 0.7f, CardPadding});
     Header(context, tab.GetTransform(), context.texts.Label(pageName, key), color);
     context.ui
         .Paragraph(tab.GetTransform(), "About", context.texts.Label(pageName, key + ".about"), Role::Body)
@@ -114,7 +106,7 @@ Screen::MenuScreen& ResultsCirculosPage::Build(PageContext& context, Engine::Gam
         context.ui.Paragraph(column, "Lead", text.lead, Role::Lead);
 
     Engine::GameObject& tabs = context.ui.Container("Tabs", column);
-    Column(tabs, context.ui.GetTheme().layout.sectionGap * 0.6f, {});
+    WidgetFactory::Column(tabs, context.ui.GetTheme().layout.sectionGap * 0.6f, {});
     std::vector<Engine::Handle<MenuScreenResultsTab>> tabList;
     for (const Type category : Categories)
         tabList.emplace_back(&Tab(context, tabs.GetTransform(), std::string(row.name), category));
@@ -126,7 +118,9 @@ Screen::MenuScreen& ResultsCirculosPage::Build(PageContext& context, Engine::Gam
     for (int index = 0; index < StressorObjects; ++index)
         chips.emplace_back(&Chip(context, holder.GetTransform(), index));
 
-    Column(context.ui.Container("AdBand", column), 0.0f, {});
+    Engine::GameObject& adBand = context.ui.Container("AdBand", column);
+    WidgetFactory::Column(adBand, 0.0f, {});
+    context.adSlots.ResultSlot(adBand.GetTransform());
     screen.SetTabs(std::move(tabList));
     screen.SetStressors(std::move(chips));
     screen.SetStressorsParent(holder.GetRectTransform());

@@ -7,6 +7,7 @@
 #include "app/screen/results/MenuScreenResultsSummary.h"
 #include "app/screen/results/MenuScreenResultsTip.h"
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
+#include "content/AdSlotFactory.h"
 #include "content/PageTexts.h"
 #include "content/ResultsChart.h"
 #include "content/ResultsTipPopup.h"
@@ -26,28 +27,20 @@ using Role = WidgetFactory::TextRole;
 
 constexpr float CardPadding = 48.0f;
 constexpr int CaptionFontSize = 34;
-
-// A column of blocks one under the other, each as tall as its content.
-Engine::VerticalLayoutGroup& Column(Engine::GameObject& object, float spacing,
-                                    const Engine::RectOffset& padding) {
-    auto& column = object.AddComponent<Engine::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetPadding(padding);
-    column.SetChildForceExpandHeight(false);
-    return column;
-}
+// One stressor's line fits the card's width even with the longest keyword.
+constexpr int SummaryFontSize = 36;
 
 Engine::GameObject& Block(PageContext& context, Engine::Transform& parent, std::string name) {
     Engine::GameObject& block = context.ui.Container(std::move(name), parent);
-    Column(block, context.ui.GetTheme().layout.paragraphGap, {});
+    WidgetFactory::Column(block, context.ui.GetTheme().layout.paragraphGap, {});
     return block;
 }
 
 // A white card whose height follows the texts put in it.
 Engine::GameObject& Card(PageContext& context, Engine::Transform& parent, std::string name) {
     Engine::GameObject& card = context.ui.Surface(parent, std::move(name)).GetGameObject();
-    Column(card, context.ui.GetTheme().layout.paragraphGap,
-           {CardPadding, CardPadding, CardPadding, CardPadding});
+    WidgetFactory::Column(card, context.ui.GetTheme().layout.paragraphGap,
+                          {CardPadding, CardPadding, CardPadding, CardPadding});
     return card;
 }
 
@@ -81,7 +74,8 @@ void Summary(PageContext& context, Engine::Transform& column, const ListWords& w
     Engine::GameObject& card = Card(context, column, "SummaryCard");
     context.ui.Paragraph(card.GetTransform(), "Heading", words("summaryHeading"), Role::Heading);
     Engine::Text& lines = context.ui.Paragraph(card.GetTransform(), "Summary", "", Role::Body);
-    lines.SetLineSpacing(1.4f);
+    lines.SetFontSize(SummaryFontSize);
+    lines.SetLineSpacing(1.35f);
     auto& summary = lines.GetGameObject().AddComponent<MenuScreenResultsSummary>();
     summary.SetLinePattern(words("summaryLine"));
     summary.SetLabel(&lines);
@@ -138,7 +132,7 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     Summary(context, column, words);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
-    Block(context, column, "AdBand");
+    context.adSlots.ResultSlot(Block(context, column, "AdBand").GetTransform());
     screen.SetContent(&column);
     screen.SetTipPopup(&ResultsTipPopup::Build(context, page, words("close")));
     return screen;

@@ -19,7 +19,7 @@ namespace {
 using Screen::Results::MenuScreenResultsTipPopup;
 
 constexpr float CardWidth = 912.0f;
-constexpr float CardHeight = 1180.0f;
+constexpr float CardHeight = 940.0f;
 constexpr float CardPadding = 56.0f;
 constexpr float TitleHeight = 150.0f;
 constexpr float InSeconds = 0.3f;

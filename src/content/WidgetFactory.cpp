@@ -193,6 +193,15 @@ Engine::Image& WidgetFactory::Surface(Engine::Transform& parent, std::string nam
     return image;
 }
 
+Engine::VerticalLayoutGroup& WidgetFactory::Column(Engine::GameObject& object, float spacing,
+                                                   const Engine::RectOffset& padding) {
+    auto& column = object.AddComponent<Engine::VerticalLayoutGroup>();
+    column.SetSpacing(spacing);
+    column.SetPadding(padding);
+    column.SetChildForceExpandHeight(false);
+    return column;
+}
+
 Engine::GameObject& WidgetFactory::Illustration(Engine::Transform& parent, std::string name) {
     Engine::GameObject& object = UiObject(std::move(name), parent);
     auto& image = object.AddComponent<Engine::Image>();

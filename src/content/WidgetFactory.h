@@ -18,6 +18,8 @@ class Scene;
 class Sprite;
 class Text;
 class Transform;
+class VerticalLayoutGroup;
+struct RectOffset;
 } // namespace Engine
 
 namespace Corvane::Quintara::Content {
@@ -59,6 +61,9 @@ public:
     // A rounded white card over the whole of its rect (no layout of its own; the caller places it
     // or gives it a column), for blocks that stand out from the page: comments, tips, popups.
     Engine::Image& Surface(Engine::Transform& parent, std::string name);
+    // Lays the object's children out one under the other, each as tall as its content.
+    static Engine::VerticalLayoutGroup& Column(Engine::GameObject& object, float spacing,
+                                               const Engine::RectOffset& padding);
     // The brand picture, centred in a column.
     Engine::GameObject& Illustration(Engine::Transform& parent, std::string name);
     // A vertical scroll view between the header and the footer's `footerRows` rows of buttons;

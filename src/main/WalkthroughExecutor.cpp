@@ -318,7 +318,7 @@ std::string WalkthroughExecutor::ExpectPicture(const WalkthroughCommand& command
         return NoObject(command.path);
     const Engine::Image* image = object->GetComponent<Engine::Image>();
     if (!image)
-        return "found no Image on " + command.path;
+        return "found no Image on " + TerminalText::Excerpt(command.path);
     const Engine::Sprite* sprite = image->GetSprite().get();
     if (!sprite)
         return "found no picture";

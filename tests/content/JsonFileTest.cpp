@@ -1,6 +1,7 @@
 #include "content/JsonFile.h"
 
 #include "ContentFixture.h"
+#include "support/TemporaryFolder.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -9,17 +10,18 @@ using Corvane::Quintara::Content::JsonFile;
 using testing::HasSubstr;
 
 TEST(JsonFile, MissingFileIsAnErrorNamingTheFile) {
-    const auto path = std::filesystem::temp_directory_path() / "quintara-no-such-file.json";
+    const Testing::TemporaryFolder folder;
+    const auto path = folder / "quintara-no-such-file.json";
     EXPECT_THAT(Testing::ContentErrorOf([&] { JsonFile::Read(path); }),
                 AllOf(HasSubstr("quintara-no-such-file.json"), HasSubstr("cannot be opened")));
 }
 
 TEST(JsonFile, ReadsAFileFromDisk) {
-    const auto path = std::filesystem::temp_directory_path() / "quintara-json-file-test.json";
+    const Testing::TemporaryFolder folder;
+    const auto path = folder / "quintara-json-file-test.json";
     std::ofstream(path) << R"({"name": "sono"})";
     const JsonFile file = JsonFile::Read(path);
     EXPECT_EQ(file.String(file.Root(), "name", ""), "sono");
-    std::filesystem::remove(path);
 }
 
 TEST(JsonFile, UnusableTextIsAnError) {
@@ -56,9 +58,9 @@ TEST(JsonFile, FieldErrorsNameTheFieldPath) {
 }
 
 TEST(JsonFile, AFolderInPlaceOfTheFileIsSaidToBeOne) {
-    const auto folder = std::filesystem::temp_directory_path() / "quintara-json-folder-test.json";
+    const Testing::TemporaryFolder parent;
+    const auto folder = parent / "quintara-json-folder-test.json";
     std::filesystem::create_directories(folder);
     EXPECT_THAT(Testing::ContentErrorOf([&] { JsonFile::Read(folder); }),
                 AllOf(HasSubstr("quintara-json-folder-test.json"), HasSubstr("is a folder, not a file")));
-    std::filesystem::remove(folder);
 }

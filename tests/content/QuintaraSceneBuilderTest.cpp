@@ -17,6 +17,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "support/FakeTextRasterizer.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
 #include <fstream>
@@ -111,18 +112,17 @@ protected:
 class ContentCopy {
 public:
     explicit ContentCopy(const std::string& name)
-        : m_Directory(std::filesystem::temp_directory_path() / ("quintara-content-" + name)) {
-        std::filesystem::remove_all(m_Directory);
+        : m_Folder("quintara-content-" + name), m_Directory(m_Folder / "content") {
         std::filesystem::copy(Testing::ContentDirectory(), m_Directory,
                               std::filesystem::copy_options::recursive);
     }
-    ~ContentCopy() { std::filesystem::remove_all(m_Directory); }
     const std::filesystem::path& Directory() const { return m_Directory; }
     void Write(const std::string& file, const std::string& text) const {
         std::ofstream(m_Directory / file) << text;
     }
 
 private:
+    Testing::TemporaryFolder m_Folder;
     std::filesystem::path m_Directory;
 };
 

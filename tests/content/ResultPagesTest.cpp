@@ -7,14 +7,17 @@
 #include "content/StressorCatalogue.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/drawing/UiSystem.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "support/TestWorld.h"
 #include "ui/UIPolygon.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
+#include <numbers>
 
 namespace {
 
@@ -122,6 +125,29 @@ TEST_F(ResultPages, TheMorePageListsItsClassDrawsTheRatingsAndPutsThemInWords) {
               "CAFEÍNA: pesa 40%, sua influência 70%");
     EXPECT_TRUE(At(Path(Mais, "Comments/InfluentComment")).ActiveInHierarchy());
     EXPECT_TRUE(At(Path(Mais, "Comments/MyInfluenceComment")).ActiveInHierarchy());
+}
+
+TEST_F(ResultPages, EachChipStandsBesideTheCornerItsValueIsDrawnOnTheFirstAtTheTopThenClockwise) {
+    Rate(Mixed);
+    Controller().ShowResultScreen();
+    Settle();
+    const auto& fill = *At(Path(Mais, "Chart/Fill")).GetComponent<Corvane::UI::UIPolygon>();
+    const Engine::Vector2 centre = fill.GetRectTransform().WorldRect().Center();
+    const auto degrees = [](Engine::Vector2 v) {
+        return std::fmod(std::atan2(v.y, v.x) * 180.0f / std::numbers::pi_v<float> + 360.0f, 360.0f);
+    };
+    for (int value = 0; value < 5; ++value) {
+        // Value i is drawn on corner 4 - i, which points 72 degrees per corner past the rotation
+        // and the half turn that puts corner 0 opposite the x axis.
+        const float corner =
+            std::fmod(72.0f * static_cast<float>(4 - value) + fill.rotation() + 180.0f, 360.0f);
+        const float clockwise = std::fmod(90.0f - 72.0f * static_cast<float>(value) + 360.0f, 360.0f);
+        EXPECT_NEAR(corner, clockwise, 0.01f) << "value " << value;
+        const std::string label = Path(Mais, "Chart/Labels/Label" + std::to_string(value));
+        const Engine::Vector2 chip = At(label).GetRectTransform()->WorldRect().Center();
+        const float off = std::abs(std::remainder(degrees(chip - centre) - corner, 360.0f));
+        EXPECT_LT(off, 25.0f) << label;
+    }
 }
 
 TEST_F(ResultPages, TheLessPageShowsTheOtherClassAndItsWayBackOnlyWhenTheMorePageExists) {

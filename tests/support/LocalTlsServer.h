@@ -30,6 +30,10 @@ public:
         m_Server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(m_Mutex);
             m_Requests.push_back(request.target);
+            if (const auto moved = m_Redirects.find(request.path); moved != m_Redirects.end()) {
+                response.set_redirect(moved->second);
+                return;
+            }
             const auto found = m_Bodies.find(request.path);
             if (found == m_Bodies.end()) {
                 response.status = 404;
@@ -54,6 +58,10 @@ public:
         const std::lock_guard lock(m_Mutex);
         m_Bodies[path] = std::move(body);
     }
+    void Redirect(const std::string& path, std::string location) {
+        const std::lock_guard lock(m_Mutex);
+        m_Redirects[path] = std::move(location);
+    }
     std::string Base() const { return "https://127.0.0.1:" + std::to_string(m_Port); }
     // Every request target received (path and query), in order.
     std::vector<std::string> Requests() const {
@@ -66,6 +74,7 @@ private:
     int m_Port = 0;
     mutable std::mutex m_Mutex;
     std::map<std::string, std::string> m_Bodies;
+    std::map<std::string, std::string> m_Redirects;
     std::vector<std::string> m_Requests;
     std::thread m_Thread;
 };

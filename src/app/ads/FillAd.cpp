@@ -78,10 +78,9 @@ void FillAd::OnEnable() {
 
 void FillAd::OnDisable() {
     m_FilledTexture.reset();
-}
-
-void FillAd::OnDestroy() {
-    // A predecessor that outlives this slot must not call into it.
+    // A hidden slot stops waiting for its predecessor. Were it still waiting when its page opens
+    // again, it would fill twice in that opening: once from the predecessor's fill and once from
+    // its own activation, spending an ad of the rotation and showing the third one, not the second.
     if (FillAd* predecessor = Predecessor())
         predecessor->OnFill.Unsubscribe<&FillAd::Fill>(*this);
 }

@@ -23,28 +23,25 @@ bool IsHttps(std::string_view address) {
 
 } // namespace
 
-std::string GeolocalizationHelper::State() {
+std::string GeolocalizationHelper::Retrieve(std::string (GeocodeResponse::*fromGeolocalization)() const,
+                                            std::string LocalizationStructure::*fromWeb) {
     if (m_Geolocalization) {
         Log::Info("Retrieving from Geolocalization");
-        return m_Geolocalization->State();
+        return (*m_Geolocalization.*fromGeolocalization)();
     }
     if (m_WebLocalization) {
         Log::Info("Retrieving from Web");
-        return m_WebLocalization->regionName;
+        return *m_WebLocalization.*fromWeb;
     }
     return {};
 }
 
+std::string GeolocalizationHelper::State() {
+    return Retrieve(&GeocodeResponse::State, &LocalizationStructure::regionName);
+}
+
 std::string GeolocalizationHelper::City() {
-    if (m_Geolocalization) {
-        Log::Info("Retrieving from Geolocalization");
-        return m_Geolocalization->City();
-    }
-    if (m_WebLocalization) {
-        Log::Info("Retrieving from Web");
-        return m_WebLocalization->city;
-    }
-    return {};
+    return Retrieve(&GeocodeResponse::City, &LocalizationStructure::city);
 }
 
 void GeolocalizationHelper::Forget() {

@@ -33,6 +33,9 @@ protected:
     void Start() override;
 
 private:
+    // The geocoding answer's part when there is one, else the IP answer's, else nothing.
+    static std::string Retrieve(std::string (GeocodeResponse::*fromGeolocalization)() const,
+                                std::string LocalizationStructure::*fromWeb);
     Engine::Task RequestViaGeolocation();
     Engine::Task RequestViaWeb();
     // The geocoding lookup of one fix: its outcome line, or none when the answer was unreadable.

@@ -11,13 +11,9 @@ namespace Corvane::Quintara::Screen {
 
 namespace {
 
-bool Contains(const std::vector<const Stressors::Stressor*>& list, const Stressors::Stressor* stressor) {
-    return std::find(list.begin(), list.end(), stressor) != list.end();
-}
-
-bool IsSelected(const Stressors::Stressor* stressor) {
-    const auto selected = Player::SelectedStressors();
-    return std::find(selected.begin(), selected.end(), stressor) != selected.end();
+template <class Range>
+bool Contains(const Range& list, const Stressors::Stressor* stressor) {
+    return std::find(std::begin(list), std::end(list), stressor) != std::end(list);
 }
 
 } // namespace
@@ -25,7 +21,7 @@ bool IsSelected(const Stressors::Stressor* stressor) {
 void MenuScreenPyramid::OnEnable() {
     const std::vector<const Stressors::Stressor*> retained = ResetOrRetainPins();
     BindUnpinnedStressors(retained);
-    SubscribeToPins();
+    ListenToPins(true);
     CheckNextButton();
     CheckTutorial();
 }
@@ -37,7 +33,7 @@ std::vector<const Stressors::Stressor*> MenuScreenPyramid::ResetOrRetainPins() {
         StressorWithPin* pin = handle.Get();
         if (!pin || (!newSession && !pin->Stressor()))
             continue;
-        if (!newSession && IsSelected(pin->Stressor()))
+        if (!newSession && Contains(Player::SelectedStressors(), pin->Stressor()))
             retained.push_back(pin->Stressor());
         else
             pin->ResetPin();
@@ -59,26 +55,28 @@ void MenuScreenPyramid::BindUnpinnedStressors(const std::vector<const Stressors:
     }
 }
 
-void MenuScreenPyramid::SubscribeToPins() {
+template <auto Handler, class Notification>
+void MenuScreenPyramid::Listen(Notification& notification, bool listen) {
+    if (listen)
+        notification.template Subscribe<Handler>(*this);
+    else
+        notification.template Unsubscribe<Handler>(*this);
+}
+
+void MenuScreenPyramid::ListenToPins(bool listen) {
     for (const auto& handle : m_StressorsWithPin)
         if (StressorWithPin* pin = handle.Get()) {
-            pin->OnBeginDrag.Subscribe<&MenuScreenPyramid::HideTutorial>(*this);
-            pin->OnPinUpdate.Subscribe<&MenuScreenPyramid::CheckNextButton>(*this);
-            pin->OnPinUpdate.Subscribe<&MenuScreenPyramid::CheckTutorial>(*this);
+            Listen<&MenuScreenPyramid::HideTutorial>(pin->OnBeginDrag, listen);
+            Listen<&MenuScreenPyramid::CheckNextButton>(pin->OnPinUpdate, listen);
+            Listen<&MenuScreenPyramid::CheckTutorial>(pin->OnPinUpdate, listen);
             // A pin chosen by tap is let go as soon as any pin is dragged instead.
-            pin->OnBeginDrag.Subscribe<&MenuScreenPyramid::ClearPinSelection>(*this);
+            Listen<&MenuScreenPyramid::ClearPinSelection>(pin->OnBeginDrag, listen);
         }
 }
 
 void MenuScreenPyramid::OnDisable() {
     ClearPinSelection();
-    for (const auto& handle : m_StressorsWithPin)
-        if (StressorWithPin* pin = handle.Get()) {
-            pin->OnBeginDrag.Unsubscribe<&MenuScreenPyramid::HideTutorial>(*this);
-            pin->OnPinUpdate.Unsubscribe<&MenuScreenPyramid::CheckNextButton>(*this);
-            pin->OnPinUpdate.Unsubscribe<&MenuScreenPyramid::CheckTutorial>(*this);
-            pin->OnBeginDrag.Unsubscribe<&MenuScreenPyramid::ClearPinSelection>(*this);
-        }
+    ListenToPins(false);
 }
 
 void MenuScreenPyramid::CheckNextButton() {

@@ -68,7 +68,10 @@ private:
     std::vector<const Stressors::Stressor*> ResetOrRetainPins();
     // Gives every selected stressor without a pin the first free pin, in selection order.
     void BindUnpinnedStressors(const std::vector<const Stressors::Stressor*>& retained);
-    void SubscribeToPins();
+    // Subscribes to (or, with listen false, unsubscribes from) every pin's notifications.
+    void ListenToPins(bool listen);
+    template <auto Handler, class Notification>
+    void Listen(Notification& notification, bool listen);
     bool IsOwnPin(const StressorWithPin& pin) const;
     // Chooses a pin for placing by tap (none lets the chosen one go).
     void SelectPin(StressorWithPin* pin);

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "platform/core/LogLine.h"
 #include "platform/core/LogSink.h"
 
 #include <string>
 #include <vector>
 
 namespace Engine {
-
-struct LogLine {
-    LogLevel level;
-    std::string message;
-    friend bool operator==(const LogLine&, const LogLine&) = default;
-};
 
 // Keeps every line in memory, for tests and for the walkthrough's `expect log`.
 class CaptureLogSink final : public LogSink {

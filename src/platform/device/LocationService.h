@@ -1,23 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/device/LocationInfo.h"
 
 namespace Engine {
 
 class World;
 
 enum class LocationServiceStatus { Stopped, Initializing, Running, Failed };
-
-// One position fix: degrees, metres, and the time of the fix in seconds since 1970.
-struct LocationInfo {
-    float latitude = 0.0f;
-    float longitude = 0.0f;
-    float altitude = 0.0f;
-    float horizontalAccuracy = 0.0f;
-    double timestamp = 0.0;
-
-    friend bool operator==(const LocationInfo&, const LocationInfo&) = default;
-};
 
 // The device's position (a World service). A run reads it once: start, watch the status leave
 // Initializing, read the last fix, stop. Without an installed service, location reads as not

@@ -122,6 +122,23 @@ TEST_F(FillAdTest, WithoutAnAdTheDefaultShowsAndTheLinkStaysAndALaterFillCatches
     EXPECT_TRUE(ShowsPicture(first) && ShowsPicture(second));
 }
 
+TEST_F(FillAdTest, ASlotHiddenWhileWaitingStopsWaiting) {
+    ServeList({A, B, Testing::CityAdsScene::Ad{"https://img.test/c.png", "https://c.test"}});
+    web.Hold(A.url);
+    StartCatalogue();
+    FillAd& first = Slot(0, page);
+    FillAd& second = Slot(1, page);
+    Chain(first, second);
+    page.SetActive(true); // nothing loaded yet: the second slot waits on the first
+    page.SetActive(false);
+    web.Release(A.url);
+    Frames(6);
+    page.SetActive(true);
+    EXPECT_EQ(first.AdLink(), A.link);
+    EXPECT_EQ(second.AdLink(), B.link) << "one fill per opening";
+    EXPECT_TRUE(ShowsPicture(first) && ShowsPicture(second));
+}
+
 TEST_F(FillAdTest, AFailedPictureShowsTheDefaultWithTheAdsLink) {
     ServeList({A});
     web.Respond(A.url, Body("no picture"));

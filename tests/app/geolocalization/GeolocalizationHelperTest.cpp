@@ -1,5 +1,6 @@
 #include "app/geolocalization/GeolocalizationHelper.h"
 
+#include "app/support/LocationAnswers.h"
 #include "platform/device/ScriptedLocationService.h"
 #include "platform/net/FakeWebBackend.h"
 #include "support/TestWorld.h"
@@ -21,15 +22,8 @@ constexpr const char* GeoBase = "https://geo.test";
 constexpr const char* GeoRequest =
     "https://geo.test/maps/api/geocode/xml?latlng=-23.5,-47.06&sensor=true&key=KEY-0123456789";
 constexpr const char* IpRequest = "http://ip.test/json/";
-constexpr const char* IpAnswer = R"({"city":"Sorocaba","regionName":"São Paulo","country":"Brazil"})";
-constexpr const char* GeoAnswer =
-    "<GeocodeResponse><result>"
-    "<address_component><long_name>Campinas</long_name><type>administrative_area_level_2</type></"
-    "address_component>"
-    "<address_component><long_name>São "
-    "Paulo</long_name><type>administrative_area_level_1</type></address_component>"
-    "<address_component><long_name>Brasil</long_name><type>country</type></address_component>"
-    "</result></GeocodeResponse>";
+constexpr const char* IpAnswer = Testing::SorocabaIpAnswer;
+constexpr const char* GeoAnswer = Testing::CampinasGeocodeAnswer;
 
 ScriptedLocationService::Script Settling(double seconds,
                                          LocationServiceStatus settled = LocationServiceStatus::Running) {

@@ -72,6 +72,22 @@ protected:
         return MakePage<MenuScreenStress, StressStressor>("Stress", pinCount);
     }
 
+    // The usual start: the first five stressors of the catalogue chosen, the stress page open.
+    Page OpenStressPageWithFirstFive() {
+        Page page = MakeStressPage();
+        Choose({0, 1, 2, 3, 4});
+        Open(page);
+        Frames(1);
+        return page;
+    }
+    // Every pin placed, then the page left; answers where the pins were placed.
+    std::vector<Vector2> PlaceAllAndLeave(Page& page) {
+        PlaceAll(page);
+        std::vector<Vector2> placedAt = Points(page);
+        Leave(page);
+        return placedAt;
+    }
+
     void Choose(std::initializer_list<int> entries) {
         for (const int entry : entries)
             Player::SelectStressor(*catalogue[static_cast<std::size_t>(entry)]);
@@ -123,10 +139,7 @@ TEST_F(PyramidPages, TheFirstActivationBindsTheSelectionInOrderWithNothingPlaced
 }
 
 TEST_F(PyramidPages, TheNextButtonUnlocksExactlyWhenTheLastPinIsPlaced) {
-    Page page = MakeStressPage();
-    Choose({0, 1, 2, 3, 4});
-    Open(page);
-    Frames(1);
+    Page page = OpenStressPageWithFirstFive();
     const Vector2 from = CentreOf(*page.pins[0]);
     Send(Type::Down, from);
     Send(Type::Move, from + Vector2{0, -40});
@@ -146,23 +159,15 @@ TEST_F(PyramidPages, TheNextButtonUnlocksExactlyWhenTheLastPinIsPlaced) {
 }
 
 TEST_F(PyramidPages, AFirstDropOutsideThePyramidBringsTheOverlayBack) {
-    Page page = MakeStressPage();
-    Choose({0, 1, 2, 3, 4});
-    Open(page);
-    Frames(1);
+    Page page = OpenStressPageWithFirstFive();
     Drag(*page.pins[0], {950, 900});
     EXPECT_EQ(PinPoint(*page.pins[0]), HomeOf(0));
     EXPECT_TRUE(page.tutorial->ActiveSelf());
 }
 
 TEST_F(PyramidPages, LeavingAndComingBackKeepsEveryPin) {
-    Page page = MakeStressPage();
-    Choose({0, 1, 2, 3, 4});
-    Open(page);
-    Frames(1);
-    PlaceAll(page);
-    const std::vector<Vector2> placedAt = Points(page);
-    Leave(page);
+    Page page = OpenStressPageWithFirstFive();
+    const std::vector<Vector2> placedAt = PlaceAllAndLeave(page);
     EXPECT_EQ(page.pins[0]->OnPinUpdate.Count(), 0u) << "an inactive page listens to no pin";
     Open(page);
     Frames(1);
@@ -173,10 +178,7 @@ TEST_F(PyramidPages, LeavingAndComingBackKeepsEveryPin) {
 }
 
 TEST_F(PyramidPages, SwappingOneStressorResetsOnlyItsPin) {
-    Page page = MakeStressPage();
-    Choose({0, 1, 2, 3, 4});
-    Open(page);
-    Frames(1);
+    Page page = OpenStressPageWithFirstFive();
     PlaceAll(page);
     const std::vector<Vector2> placedAt = Points(page);
     const float ratingOfDividas = catalogue[2]->Influent();
@@ -196,10 +198,7 @@ TEST_F(PyramidPages, SwappingOneStressorResetsOnlyItsPin) {
 }
 
 TEST_F(PyramidPages, AfterResetEveryPinStartsAfreshInSelectionOrder) {
-    Page page = MakeStressPage();
-    Choose({0, 1, 2, 3, 4});
-    Open(page);
-    Frames(1);
+    Page page = OpenStressPageWithFirstFive();
     PlaceAll(page);
     Leave(page);
     page.screen->Reset();
@@ -272,12 +271,7 @@ TEST_F(PyramidPages, APageWithoutPinsUnlocksAndShowsTheOverlay) {
 // Placing by taps: choose a pin, then tap the pyramid.
 class TapPlacing : public PyramidPages {
 protected:
-    TapPlacing() {
-        Choose({0, 1, 2, 3, 4});
-        Open(page);
-        Frames(1);
-    }
-    Page page = MakeStressPage();
+    Page page = OpenStressPageWithFirstFive();
 };
 
 TEST_F(TapPlacing, ATapOnTheChosenPyramidPointScoresLikeADragEndingThere) {

@@ -156,10 +156,14 @@ TEST_F(CurlWebBackendTest, TlsIsVerifiedAgainstTheGivenCaAndNeverSwitchedOff) {
 TEST_F(CurlWebBackendTest, AnHttpsOnlyRequestRefusesPlainHttpAndRedirectsToIt) {
     Testing::LocalTlsServer trusted;
     server.Answer("/geo", LocalWebServer::Ok("<GeocodeResponse/>"));
+    trusted.Redirect("/moved", server.Url("/geo"));
     WebRequestOptions httpsOnly;
     httpsOnly.httpsOnly = true;
     EXPECT_NE(Fetch(server.Url("/geo"), httpsOnly).error(), "");
+    EXPECT_NE(Fetch(trusted.Base() + "/moved", httpsOnly).error(), "");
     EXPECT_TRUE(server.Requests().empty()) << "nothing may be sent in the clear";
+    EXPECT_EQ(Fetch(trusted.Base() + "/moved").error(), "") << "a plain request may follow it";
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(CurlWebBackendTest, ErrorTextsNeverCarryTheQuery) {

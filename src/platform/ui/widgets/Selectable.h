@@ -3,9 +3,9 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 #include "platform/tasks/Task.h"
-#include "platform/ui/widgets/ColorBlock.h"
 #include "platform/ui/events/IPointerDownHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
+#include "platform/ui/widgets/ColorBlock.h"
 
 namespace Engine {
 
