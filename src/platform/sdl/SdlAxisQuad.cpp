@@ -21,8 +21,9 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// The first pixel whose centre lies at or right of (below) the edge.
-int FirstCentreFrom(float edge) {
+// The pixel an edge starts: SDL's triangles truncate their edges to whole pixels (a quad from x
+// 3.3 to 30.7 fills columns 3 to 29), and the rectangles cover what they cover.
+int FirstPixelFrom(float edge) {
     return static_cast<int>(std::floor(edge));
 }
 
@@ -75,10 +76,10 @@ std::optional<SdlAxisQuad> SdlAxisQuad::Find(std::span<const SDL_Vertex, 4> corn
     }
     if (seen != 0xF)
         return std::nullopt;
-    const int x = FirstCentreFrom(left);
-    const int y = FirstCentreFrom(top);
+    const int x = FirstPixelFrom(left);
+    const int y = FirstPixelFrom(top);
     return SdlAxisQuad{
-        {x, y, FirstCentreFrom(right) - x, FirstCentreFrom(bottom) - y}, corners[0].color, uvLow, uvHigh};
+        {x, y, FirstPixelFrom(right) - x, FirstPixelFrom(bottom) - y}, corners[0].color, uvLow, uvHigh};
 }
 
 std::optional<SdlAxisQuad::Source> SdlAxisQuad::SourceIn(SDL_Point size) const {

@@ -9,10 +9,10 @@ namespace Engine {
 // A quad that SDL can draw as a rectangle instead of through its triangle rasteriser, which walks
 // every pixel of each triangle's bounding box and interpolates colour and texture coordinates per
 // pixel (a full-screen picture costs ten times a plain copy). The quad must be axis-aligned and in
-// one colour, its texture coordinates running straight along its edges. The rasteriser fills the
-// pixels whose centres lie inside and samples the texel nearest each centre; a fill or a scaled
-// copy of `target` covers the same pixels and samples alike, so the picture differs at most by the
-// rounding of a texel boundary.
+// one colour, its texture coordinates running straight along its edges. A fill or a scaled copy of
+// `target` covers the pixels the rasteriser fills; the copy takes the texel nearest each pixel
+// centre, where the rasteriser spreads the texels as if the picture were one texel smaller, so a
+// pixel may show the neighbouring texel.
 struct SdlAxisQuad {
     SDL_Rect target{};   // the output pixels covered (empty: the quad covers no pixel centre)
     SDL_Color color{};   // the corners' shared colour
