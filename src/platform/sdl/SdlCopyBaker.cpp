@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -75,25 +77,40 @@ bool SdlCopyBaker::Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& t
     m_Columns.resize(static_cast<std::size_t>(part.w));
     for (int x = 0; x < part.w; ++x)
         m_Columns[static_cast<std::size_t>(x)] = source.x + Sampled(part.x + x, target.w, source.w);
-    const auto times = [](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(a * b / 255);
-    };
-    m_Pixels.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
+    // Each channel's modulation as a table, as SDL computes it: texel * colour / 255.
+    std::array<std::array<std::uint8_t, 256>, 4> times;
+    const std::uint8_t channels[4] = {color.r, color.g, color.b, color.a};
+    for (std::size_t channel = 0; channel < 4; ++channel)
+        for (int value = 0; value < 256; ++value)
+            times[channel][static_cast<std::size_t>(value)] =
+                static_cast<std::uint8_t>(value * channels[channel] / 255);
+    void* locked = nullptr;
+    int pitch = 0;
+    const SDL_Rect region{0, 0, part.w, part.h};
+    if (SDL_LockTexture(baked.texture.get(), &region, &locked, &pitch) != 0) {
+        Log::Error(std::string("Could not prepare a copy: ") + SDL_GetError());
+        return false;
+    }
+    int lastRow = -1;
     for (int y = 0; y < part.h; ++y) {
+        auto* out = reinterpret_cast<Color32*>(static_cast<std::uint8_t*>(locked) +
+                                               static_cast<std::ptrdiff_t>(y) * pitch);
         const int row = source.y + Sampled(part.y + y, target.h, source.h);
+        if (row == lastRow) { // a picture drawn taller repeats its rows
+            std::memcpy(out, reinterpret_cast<const std::uint8_t*>(out) - pitch,
+                        static_cast<std::size_t>(part.w) * sizeof(Color32));
+            continue;
+        }
+        lastRow = row;
         // Texture2D keeps its bottom row first.
         const Color32* line = &texels[static_cast<std::size_t>(upright ? height - 1 - row : row) *
                                       static_cast<std::size_t>(width)];
-        Color32* out = &m_Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(part.w)];
         for (int x = 0; x < part.w; ++x) {
             const Color32 texel = line[m_Columns[static_cast<std::size_t>(x)]];
-            out[x] = {times(texel.r, color.r), times(texel.g, color.g), times(texel.b, color.b),
-                      times(texel.a, color.a)};
+            out[x] = {times[0][texel.r], times[1][texel.g], times[2][texel.b], times[3][texel.a]};
         }
     }
-    const SDL_Rect region{0, 0, part.w, part.h};
-    SDL_UpdateTexture(baked.texture.get(), &region, m_Pixels.data(),
-                      part.w * static_cast<int>(sizeof(Color32)));
+    SDL_UnlockTexture(baked.texture.get());
     ++m_Bakes;
     return true;
 }

@@ -45,7 +45,6 @@ private:
               const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& part, const SDL_Color& color);
 
     std::map<Key, Baked> m_Baked;
-    std::vector<Color32> m_Pixels;
     std::vector<int> m_Columns;
     std::uint64_t m_Bakes = 0;
 };
