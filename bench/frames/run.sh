@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Frame times while something moves. For each scenario of scenarios.list, quintara runs its script
-# headless with every frame drawn (--draw-every-frame) on the software renderer, and the baseline
-# clears and copies one full-screen texture as many frames at the same size; the frame clock
-# (LD_PRELOAD) records both. The two alternate RUNS times (default 5) so that both meet the same
-# load; p50 and p99 come from all frames of all runs. Target: quintara's p99 at most 3x the
-# baseline's p99.
+# headless with every frame drawn (--draw-every-frame) on the software renderer, with a fixed seed,
+# and the baseline clears and copies one full-screen texture as many frames at the same size; the
+# frame clock (LD_PRELOAD) records both. The two alternate RUNS times (default 5) so that both meet
+# the same load; p50 and p99 come from all measured frames of all runs. Target: quintara's p99 at
+# most 3x the baseline's p99.
+#
+# A script's lines before a "# measure" line are the way to what it measures (page changes, taps):
+# that part is run once alone to count its frames, and those frames are left out of the figures.
+# A scenario whose objects are not in the scene (its page is still a placeholder) is skipped with
+# a line saying so.
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,21 +24,44 @@ trap 'rm -rf "$work"' EXIT
 runs=${RUNS:-5}
 status=0
 
+# Runs quintara on a script with the frame clock: run_timed SIZE SCRIPT TIMES LOG.
+run_timed() {
+  QUINTARA_FRAME_TIMES="$3" LD_PRELOAD="$clock" \
+    "$quintara" --headless --draw-every-frame --seed 1 --size "$1" --script "$2" >"$4" 2>&1
+}
+
+# Prints why a failed run is a skip (objects missing from the scene), or nothing.
+placeholder_reason() {
+  grep -m1 -o "no object at [^ ]*" "$1" || true
+}
+
 while read -r name size script; do
   [[ -z "$name" || "$name" == \#* ]] && continue
-  for ((run = 0; run < runs; ++run)); do
-    if ! QUINTARA_FRAME_TIMES="$work/$name.quintara.$run" LD_PRELOAD="$clock" \
-      "$quintara" --headless --draw-every-frame --size "$size" --script "$here/scenarios/$script" \
-      >"$work/$name.log" 2>&1; then
-      echo "$name: quintara failed (needs --draw-every-frame):"; tail -3 "$work/$name.log"; status=1; continue 2
+  source_script="$here/scenarios/$script"
+  skip=0
+  if grep -qx "# measure" "$source_script"; then
+    sed '/^# measure$/,$d' "$source_script" >"$work/$name.way"
+    if ! run_timed "$size" "$work/$name.way" "$work/$name.way.times" "$work/$name.log"; then
+      reason=$(placeholder_reason "$work/$name.log")
+      [[ -n "$reason" ]] && { echo "$name: skipped, the page is still a placeholder ($reason)"; continue; }
+      echo "$name: the way to the measured part failed:"; tail -3 "$work/$name.log"; status=1; continue
     fi
+    skip=$(wc -l <"$work/$name.way.times")
+  fi
+  for ((run = 0; run < runs; ++run)); do
+    if ! run_timed "$size" "$source_script" "$work/$name.all" "$work/$name.log"; then
+      reason=$(placeholder_reason "$work/$name.log")
+      [[ -n "$reason" ]] && { echo "$name: skipped, the page is still a placeholder ($reason)"; continue 2; }
+      echo "$name: quintara failed:"; tail -3 "$work/$name.log"; status=1; continue 2
+    fi
+    tail -n "+$((skip + 1))" "$work/$name.all" >"$work/$name.quintara.$run"
     frames=$(wc -l <"$work/$name.quintara.$run")
     QUINTARA_FRAME_TIMES="$work/$name.baseline.$run" LD_PRELOAD="$clock" \
       "$baseline" "${size%x*}" "${size#*x}" "$((frames + 1))"
   done
-  python3 - "$work" "$name" "$size" <<'PY'
+  python3 - "$work" "$name" "$size" "$skip" <<'PY'
 import glob, sys
-work, name, size = sys.argv[1:]
+work, name, size, skipped = sys.argv[1:]
 def frames(program):
     times = []
     for path in sorted(glob.glob(f"{work}/{name}.{program}.*")):
@@ -43,8 +71,9 @@ def percentile(times, p):
     return times[min(len(times) - 1, int(p / 100.0 * len(times)))]
 app, base = frames("quintara"), frames("baseline")
 ratio = percentile(app, 99) / percentile(base, 99)
-print(f"frame times, {name} at {size}, software renderer, {len(app)} frames: "
-      f"quintara p50 {percentile(app, 50):.2f} ms, p99 {percentile(app, 99):.2f} ms; "
+print(f"frame times, {name} at {size}, software renderer, {len(app)} frames measured "
+      f"({skipped} on the way there left out per run): "
+      f"quintara p50 {percentile(app, 50):.2f} ms, p99 {percentile(app, 99):.2f} ms, max {app[-1]:.2f} ms; "
       f"baseline p50 {percentile(base, 50):.2f} ms, p99 {percentile(base, 99):.2f} ms; "
       f"p99 ratio {ratio:.2f}x (target <= 3.00x) {'met' if ratio <= 3.0 else 'NOT MET'}")
 PY

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
 namespace Engine::Mathf {
 
 constexpr float Deg2Rad = 0.017453292f;
@@ -18,9 +15,6 @@ constexpr float Lerp(float a, float b, float t) {
 }
 inline float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : Clamp01((value - a) / (b - a));
-}
-inline bool Approximately(float a, float b) {
-    return std::fabs(a - b) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }
 
 } // namespace Engine::Mathf

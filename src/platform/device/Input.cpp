@@ -5,10 +5,7 @@
 namespace Engine {
 
 Input& Input::Current() {
-    World& world = *World::Current();
-    if (Input* input = world.Service<Input>())
-        return *input;
-    return world.Provide(std::make_unique<Input>());
+    return World::Current()->ServiceOrDefault<Input>();
 }
 
 void Input::Push(const PointerEvent& event) {

@@ -5,10 +5,7 @@
 namespace Engine {
 
 Screen& Screen::Current() {
-    World& world = *World::Current();
-    if (Screen* screen = world.Service<Screen>())
-        return *screen;
-    return world.Provide(std::make_unique<Screen>());
+    return World::Current()->ServiceOrDefault<Screen>();
 }
 
 } // namespace Engine

@@ -32,7 +32,6 @@ public:
 
     // Every address asked for, in order.
     const std::vector<std::string>& Requests() const { return m_Requests; }
-    std::size_t PendingCount() const { return m_Pending.size(); }
 
     void Start(std::shared_ptr<WebTransfer> transfer) override;
     void RunPhase(FramePhase phase) override;

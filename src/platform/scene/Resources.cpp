@@ -7,10 +7,7 @@
 namespace Engine {
 
 Resources& Resources::Current() {
-    World& world = *World::Current();
-    if (auto* resources = world.Service<Resources>())
-        return *resources;
-    return world.Provide(std::make_unique<Resources>());
+    return World::Current()->ServiceOrDefault<Resources>();
 }
 
 void Resources::Add(ObjectTemplate objectTemplate) {

@@ -78,6 +78,13 @@ public:
         const auto found = m_Services.find(ServiceKey<T>());
         return found == m_Services.end() ? nullptr : static_cast<T*>(found->second.get());
     }
+    // The service T, made with its default constructor the first time it is asked for.
+    template <class T>
+    T& ServiceOrDefault() {
+        if (T* service = Service<T>())
+            return *service;
+        return Provide(std::make_unique<T>());
+    }
 
     std::uint64_t NextInstanceId() { return ++m_LastInstanceId; }
 

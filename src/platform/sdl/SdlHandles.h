@@ -13,6 +13,7 @@ struct SdlDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 };
 
 using SdlWindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -20,5 +21,6 @@ using SdlRendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using SdlTexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using TtfFontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+using SdlStreamPtr = std::unique_ptr<SDL_RWops, SdlDeleter>;
 
 } // namespace Engine

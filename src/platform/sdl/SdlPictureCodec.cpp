@@ -9,6 +9,42 @@
 
 namespace Engine {
 
+namespace {
+
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+           std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+}
+
+// libpng skips a chunk it does not want by reading and checksumming its declared length, and
+// the reader SDL_image gives it goes on past the end of the bytes: one chunk declaring 1.7 GB in
+// a 2 KB file kept the decoder busy for a minute. So every chunk must lie within the bytes
+// (length, type, data and checksum), up to the closing IEND.
+bool PngChunksWithinBytes(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t SignatureSize = 8;
+    constexpr std::size_t ChunkFrame = 12; // length, type and checksum around the data
+    std::size_t at = SignatureSize;
+    while (bytes.size() - at >= ChunkFrame) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - ChunkFrame)
+            return false;
+        const bool end = std::memcmp(&bytes[at + 4], "IEND", 4) == 0;
+        at += ChunkFrame + length;
+        if (end)
+            return true;
+    }
+    return false;
+}
+
+// The format's own loader: SDL_image's typed load still sniffs every format it knows (the type
+// names only formats without a signature), and bytes that passed for a JPEG here but not for its
+// own check went on to its SVG reader.
+SDL_Surface* LoadAs(PictureHeader::Format format, SDL_RWops& stream) {
+    return format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(&stream) : IMG_LoadJPG_RW(&stream);
+}
+
+} // namespace
+
 std::optional<PictureHeader> SdlPictureCodec::AcceptedHeader(std::span<const std::uint8_t> bytes) {
     const auto header = PictureHeader::Read(bytes);
     if (!header || bytes.size() > static_cast<std::size_t>(INT32_MAX))
@@ -23,11 +59,12 @@ std::optional<PictureHeader> SdlPictureCodec::AcceptedHeader(std::span<const std
 
 std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
                                                                       const PictureHeader& header) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (header.format == PictureHeader::Format::Png && !PngChunksWithinBytes(bytes))
+        return std::nullopt;
+    const SdlStreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream)
         return std::nullopt;
-    const char* type = header.format == PictureHeader::Format::Png ? "PNG" : "JPG";
-    const SdlSurfacePtr surface(IMG_LoadTyped_RW(stream, 1, type));
+    const SdlSurfacePtr surface(LoadAs(header.format, *stream));
     // A picture that decodes to another size than its header said is as broken as one that
     // does not decode: its size was never checked.
     if (!surface || surface->w != header.width || surface->h != header.height)

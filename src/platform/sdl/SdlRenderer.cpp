@@ -38,13 +38,14 @@ SDL_Rect ToOutputRect(const Rect& clip, SDL_Point output) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// The output rectangle of a quad that shows its whole texture pixel for pixel, upright and in one
-// colour (text, above all): SDL's triangle rasteriser samples such a quad on the texels' edges
-// and so doubles or drops whole columns, which reads as uneven letter spacing; a copy is exact.
+// The output rectangle of a quad that shows its whole texture upright and in one colour, drawn
+// as a straight copy. Pixel for pixel (text, above all) the copy is exact where SDL's triangle
+// rasteriser samples on the texels' edges and so doubles or drops whole columns, which reads as
+// uneven letter spacing; scaled (pictures, panels, the full-screen background) the software
+// renderer copies at a small part of the cost of filling the triangles pixel by pixel.
 // The corners run as VertexHelper's quads do: bottom-left, top-left, top-right, bottom-right.
-std::optional<SDL_Rect> PixelExactRect(const std::vector<UIVertex>& vertices,
-                                       const std::vector<std::uint32_t>& indices, const Texture2D& texture,
-                                       int outputHeight) {
+std::optional<SDL_Rect> UprightQuadRect(const std::vector<UIVertex>& vertices,
+                                        const std::vector<std::uint32_t>& indices, int outputHeight) {
     static const std::vector<std::uint32_t> quadIndices{0, 1, 2, 2, 3, 0};
     constexpr Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     if (vertices.size() != 4 || indices != quadIndices)
@@ -62,12 +63,26 @@ std::optional<SDL_Rect> PixelExactRect(const std::vector<UIVertex>& vertices,
             !near(vertex.position.y, corner.y == 0 ? low.y : high.y))
             return std::nullopt;
     }
-    if (!near(high.x - low.x, static_cast<float>(texture.Width())) ||
-        !near(high.y - low.y, static_cast<float>(texture.Height())) || !(std::abs(low.x) < 1e6f) ||
-        !(std::abs(high.y) < 1e6f))
+    const auto within = [](float coordinate) {
+        return std::abs(coordinate) < 1e5f;
+    };
+    if (!within(low.x) || !within(low.y) || !within(high.x) || !within(high.y) || !(high.x > low.x) ||
+        !(high.y > low.y))
         return std::nullopt;
-    return SDL_Rect{static_cast<int>(std::lround(low.x)),
-                    outputHeight - static_cast<int>(std::lround(high.y)), texture.Width(), texture.Height()};
+    const int left = static_cast<int>(std::lround(low.x));
+    const int top = outputHeight - static_cast<int>(std::lround(high.y));
+    return SDL_Rect{left, top, static_cast<int>(std::lround(high.x)) - left,
+                    outputHeight - static_cast<int>(std::lround(low.y)) - top};
+}
+
+// SDL scales a clipped copy by scaling the clipped part of its source, rounded to whole texels:
+// a small texture stretched far (the 1 x 1 white of a panel) loses its rows. Only a copy pixel
+// for pixel, or one the clip does not cut, is left to it.
+bool CopiesExactly(const SDL_Rect& rect, const Texture2D& texture, const std::optional<SDL_Rect>& clip) {
+    if (rect.w == texture.Width() && rect.h == texture.Height())
+        return true;
+    SDL_Rect inside{};
+    return !clip || (SDL_IntersectRect(&rect, &*clip, &inside) && SDL_RectEquals(&inside, &rect));
 }
 
 // A texel in a corner's colour, as SDL modulates a texture by it.
@@ -136,17 +151,19 @@ std::size_t SdlRenderer::DrawSoftEdged(std::span<const DrawCommand> commands, st
 void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
     if (!command.vertices || !command.indices || command.indices->empty())
         return;
+    std::optional<SDL_Rect> clip;
     if (command.clip) {
-        const SDL_Rect clip = ToOutputRect(*command.clip, output);
-        if (clip.w == 0 || clip.h == 0)
+        clip = ToOutputRect(*command.clip, output);
+        if (clip->w == 0 || clip->h == 0)
             return;
-        SDL_RenderSetClipRect(&m_Renderer, &clip);
+        SDL_RenderSetClipRect(&m_Renderer, &*clip);
     } else {
         SDL_RenderSetClipRect(&m_Renderer, nullptr);
     }
     const auto& vertices = *command.vertices;
     if (command.texture)
-        if (const auto rect = PixelExactRect(vertices, *command.indices, *command.texture, output.y)) {
+        if (const auto rect = UprightQuadRect(vertices, *command.indices, output.y);
+            rect && CopiesExactly(*rect, *command.texture, clip)) {
             Copy(command, *rect);
             return;
         }

@@ -18,9 +18,6 @@ public:
     bool Finished() const { return m_Root.Done(); }
     bool Stopped() const { return m_Stopped; }
     bool Waiting() const { return static_cast<bool>(m_ResumePoint); }
-    bool Executing() const { return m_Executing; }
-    std::uint64_t WaitSequence() const { return m_WaitSequence; }
-    const WaitCondition& Condition() const { return m_Condition; }
 
 private:
     friend class Scheduler;

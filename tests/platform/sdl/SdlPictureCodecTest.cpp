@@ -40,6 +40,28 @@ std::vector<std::uint8_t> Encode(SDL_Surface& surface, bool jpeg) {
     return bytes;
 }
 
+// The picture with a chunk of the given declared length (and 8 bytes of data) after its header.
+std::vector<std::uint8_t> PngWithChunkOfLength(std::vector<std::uint8_t> png, std::uint32_t length) {
+    constexpr long AfterHeader = 8 + 25; // signature, IHDR chunk
+    std::vector<std::uint8_t> chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.push_back(static_cast<std::uint8_t>(length >> shift));
+    const std::string typeAndData = "bKGD01234567";
+    chunk.insert(chunk.end(), typeAndData.begin(), typeAndData.end());
+    png.insert(png.begin() + AfterHeader, chunk.begin(), chunk.end());
+    return png;
+}
+
+// A JPEG frame header saying 257 x 257 whose segment runs past the end (so it is no JPEG to
+// SDL_image's own check), followed by a red SVG of that size.
+std::vector<std::uint8_t> SvgBehindJpegHeader() {
+    std::vector<std::uint8_t> bytes{0xFF, 0xD8, 0xFF, 0xC0, 0x7F, 0xFF, 0x08, 0x01, 0x01, 0x01, 0x01, 0x03};
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="257" height="257">)"
+                            R"(<rect width="257" height="257" fill="#ff0000"/></svg>)";
+    bytes.insert(bytes.end(), svg.begin(), svg.end());
+    return bytes;
+}
+
 class SdlPictureCodecTest : public Testing::TestWorld {
 protected:
     Engine::SdlLibrary library;
@@ -87,6 +109,9 @@ TEST_F(SdlPictureCodecTest, BadBytesGiveNone) {
         {"truncated png", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}},
         {"jpeg signature then garbage", {0xFF, 0xD8, 0xFF, 0x00, 0x01, 0x02}},
         {"a format other than png or jpeg", bmp},
+        {"png with a chunk declared far past its end", PngWithChunkOfLength(png, 0x67000006)},
+        {"png whose last chunk runs past its end", PngWithChunkOfLength(png, 64)},
+        {"jpeg header over an svg of its size", SvgBehindJpegHeader()},
     };
     for (const auto& [name, bytes] : cases)
         EXPECT_EQ(codec.Decode(bytes), nullptr) << name;

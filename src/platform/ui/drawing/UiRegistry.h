@@ -35,7 +35,8 @@ public:
         m_RedrawPending = false;
     }
 
-    // Enabled canvases and layout controllers register themselves, and unregister when disabled.
+    // Enabled canvases and layout controllers register themselves, and unregister when disabled;
+    // either change marks the layout dirty and asks for a redraw.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     void AddLayoutController(UIBehaviour& owner, ILayoutController& controller);

@@ -58,15 +58,11 @@ void ContentSizeFitter::Remember() {
 }
 
 void ContentSizeFitter::OnEnable() {
-    UiRegistry& registry = Registry();
-    registry.AddLayoutController(*this, *this);
-    registry.MarkLayoutDirty();
+    Registry().AddLayoutController(*this, *this);
 }
 
 void ContentSizeFitter::OnDisable() {
-    UiRegistry& registry = Registry();
-    registry.RemoveLayoutController(*this);
-    registry.MarkLayoutDirty();
+    Registry().RemoveLayoutController(*this);
 }
 
 } // namespace Engine

@@ -48,15 +48,11 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 }
 
 void LayoutGroup::OnEnable() {
-    UiRegistry& registry = Registry();
-    registry.AddLayoutController(*this, *this);
-    registry.MarkLayoutDirty();
+    Registry().AddLayoutController(*this, *this);
 }
 
 void LayoutGroup::OnDisable() {
-    UiRegistry& registry = Registry();
-    registry.RemoveLayoutController(*this);
-    registry.MarkLayoutDirty();
+    Registry().RemoveLayoutController(*this);
 }
 
 void LayoutGroup::CollectRectChildren() {
