@@ -312,7 +312,7 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool
 }
 
 void SdlRenderer::Copy(const DrawCommand& command, const SDL_Rect& rect) {
-    CopyRect(command.texture, true, {0, 0, rect.w, rect.h}, rect,
+    CopyRect(command.texture, true, {0, 0, command.texture->Width(), command.texture->Height()}, rect,
              TintedColor((*command.vertices)[0].color, command.tint));
 }
 
