@@ -38,11 +38,11 @@ SDL_Rect ToOutputRect(const Rect& clip, SDL_Point output) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// The output rectangle of a quad that shows its whole texture upright and in one colour, drawn
-// as a straight copy. Pixel for pixel (text, above all) the copy is exact where SDL's triangle
-// rasteriser samples on the texels' edges and so doubles or drops whole columns, which reads as
-// uneven letter spacing; scaled (pictures, panels, the full-screen background) the software
-// renderer copies at a small part of the cost of filling the triangles pixel by pixel.
+// The output rectangle of a quad that shows its whole texture upright and in one colour. Pixel for
+// pixel (text, above all) it is drawn as a straight copy, exact where SDL's triangle rasteriser
+// samples on the texels' edges and so doubles or drops whole columns, which reads as uneven letter
+// spacing; scaled (pictures, panels, the full-screen background) it is one of the rectangles
+// (SdlAxisQuad), which cover the pixels the triangles would.
 // The corners run as VertexHelper's quads do: bottom-left, top-left, top-right, bottom-right.
 std::optional<SDL_Rect> UprightQuadRect(const std::vector<UIVertex>& vertices,
                                         const std::vector<std::uint32_t>& indices, int outputHeight) {
@@ -73,16 +73,6 @@ std::optional<SDL_Rect> UprightQuadRect(const std::vector<UIVertex>& vertices,
     const int top = outputHeight - static_cast<int>(std::lround(high.y));
     return SDL_Rect{left, top, static_cast<int>(std::lround(high.x)) - left,
                     outputHeight - static_cast<int>(std::lround(low.y)) - top};
-}
-
-// SDL scales a clipped copy by scaling the clipped part of its source, rounded to whole texels:
-// a small texture stretched far (the 1 x 1 white of a panel) loses its rows. Only a copy pixel
-// for pixel, or one the clip does not cut, is left to it.
-bool CopiesExactly(const SDL_Rect& rect, const Texture2D& texture, const std::optional<SDL_Rect>& clip) {
-    if (rect.w == texture.Width() && rect.h == texture.Height())
-        return true;
-    SDL_Rect inside{};
-    return !clip || (SDL_IntersectRect(&rect, &*clip, &inside) && SDL_RectEquals(&inside, &rect));
 }
 
 // A texel in a corner's colour, as SDL modulates a texture by it.
@@ -151,19 +141,18 @@ std::size_t SdlRenderer::DrawSoftEdged(std::span<const DrawCommand> commands, st
 void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
     if (!command.vertices || !command.indices || command.indices->empty())
         return;
-    std::optional<SDL_Rect> clip;
     if (command.clip) {
-        clip = ToOutputRect(*command.clip, output);
-        if (clip->w == 0 || clip->h == 0)
+        const SDL_Rect clip = ToOutputRect(*command.clip, output);
+        if (clip.w == 0 || clip.h == 0)
             return;
-        SDL_RenderSetClipRect(&m_Renderer, &*clip);
+        SDL_RenderSetClipRect(&m_Renderer, &clip);
     } else {
         SDL_RenderSetClipRect(&m_Renderer, nullptr);
     }
     const auto& vertices = *command.vertices;
     if (command.texture)
         if (const auto rect = UprightQuadRect(vertices, *command.indices, output.y);
-            rect && CopiesExactly(*rect, *command.texture, clip)) {
+            rect && rect->w == command.texture->Width() && rect->h == command.texture->Height()) {
             Copy(command, *rect);
             return;
         }
