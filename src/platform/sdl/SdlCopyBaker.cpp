@@ -105,9 +105,17 @@ bool SdlCopyBaker::Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& t
         // Texture2D keeps its bottom row first.
         const Color32* line = &texels[static_cast<std::size_t>(upright ? height - 1 - row : row) *
                                       static_cast<std::size_t>(width)];
+        // A picture drawn wider repeats its texels along the row.
+        int lastColumn = -1;
+        Color32 coloured;
         for (int x = 0; x < part.w; ++x) {
-            const Color32 texel = line[m_Columns[static_cast<std::size_t>(x)]];
-            out[x] = {times[0][texel.r], times[1][texel.g], times[2][texel.b], times[3][texel.a]};
+            const int column = m_Columns[static_cast<std::size_t>(x)];
+            if (column != lastColumn) {
+                const Color32 texel = line[column];
+                coloured = {times[0][texel.r], times[1][texel.g], times[2][texel.b], times[3][texel.a]};
+                lastColumn = column;
+            }
+            out[x] = coloured;
         }
     }
     SDL_UnlockTexture(baked.texture.get());
