@@ -38,11 +38,11 @@ SDL_Rect ToOutputRect(const Rect& clip, SDL_Point output) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// The output rectangle of a quad that shows its whole texture upright and in one colour, drawn
-// as a straight copy. Pixel for pixel (text, above all) the copy is exact where SDL's triangle
-// rasteriser samples on the texels' edges and so doubles or drops whole columns, which reads as
-// uneven letter spacing; scaled (pictures, panels, the full-screen background) the software
-// renderer copies at a small part of the cost of filling the triangles pixel by pixel.
+// The output rectangle of a quad that shows its whole texture upright and in one colour. Pixel for
+// pixel (text, above all) it is drawn as a straight copy, exact where SDL's triangle rasteriser
+// samples on the texels' edges and so doubles or drops whole columns, which reads as uneven letter
+// spacing; scaled (pictures, panels, the full-screen background) it is one of the rectangles
+// (SdlAxisQuad), which cover the pixels the triangles would.
 // The corners run as VertexHelper's quads do: bottom-left, top-left, top-right, bottom-right.
 std::optional<SDL_Rect> UprightQuadRect(const std::vector<UIVertex>& vertices,
                                         const std::vector<std::uint32_t>& indices, int outputHeight) {
@@ -75,14 +75,13 @@ std::optional<SDL_Rect> UprightQuadRect(const std::vector<UIVertex>& vertices,
                     outputHeight - static_cast<int>(std::lround(low.y)) - top};
 }
 
-// SDL scales a clipped copy by scaling the clipped part of its source, rounded to whole texels:
-// a small texture stretched far (the 1 x 1 white of a panel) loses its rows. Only a copy pixel
-// for pixel, or one the clip does not cut, is left to it.
-bool CopiesExactly(const SDL_Rect& rect, const Texture2D& texture, const std::optional<SDL_Rect>& clip) {
-    if (rect.w == texture.Width() && rect.h == texture.Height())
-        return true;
-    SDL_Rect inside{};
-    return !clip || (SDL_IntersectRect(&rect, &*clip, &inside) && SDL_RectEquals(&inside, &rect));
+// A texel in a corner's colour, as SDL modulates a texture by it.
+SDL_Color Modulated(Color32 texel, const SDL_Color& color) {
+    const auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(a * b / 255);
+    };
+    return {times(texel.r, color.r), times(texel.g, color.g), times(texel.b, color.b),
+            times(texel.a, color.a)};
 }
 
 bool HasSoftEdges(const DrawCommand& command) {
@@ -99,6 +98,11 @@ int FadeRows(float pixels) {
 }
 
 } // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Quads quads) : m_Renderer(renderer), m_Quads(quads) {
+    SDL_RendererInfo info;
+    m_Software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) {
     ++m_Frame;
@@ -137,19 +141,18 @@ std::size_t SdlRenderer::DrawSoftEdged(std::span<const DrawCommand> commands, st
 void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
     if (!command.vertices || !command.indices || command.indices->empty())
         return;
-    std::optional<SDL_Rect> clip;
     if (command.clip) {
-        clip = ToOutputRect(*command.clip, output);
-        if (clip->w == 0 || clip->h == 0)
+        const SDL_Rect clip = ToOutputRect(*command.clip, output);
+        if (clip.w == 0 || clip.h == 0)
             return;
-        SDL_RenderSetClipRect(&m_Renderer, &*clip);
+        SDL_RenderSetClipRect(&m_Renderer, &clip);
     } else {
         SDL_RenderSetClipRect(&m_Renderer, nullptr);
     }
     const auto& vertices = *command.vertices;
     if (command.texture)
         if (const auto rect = UprightQuadRect(vertices, *command.indices, output.y);
-            rect && CopiesExactly(*rect, *command.texture, clip)) {
+            rect && rect->w == command.texture->Width() && rect->h == command.texture->Height()) {
             Copy(command, *rect);
             return;
         }
@@ -164,30 +167,104 @@ void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
         return; // a broken mesh is skipped rather than read out of bounds
     m_Triangles.clear();
     const SdlTriangleSplitter splitter(output.x, output.y);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    for (std::size_t i = 0; i + 2 < indices.size();) {
+        if (const auto quad = QuadAt(command, i); quad && DrawRectangle(command, *quad)) {
+            i += 6;
+            continue;
+        }
         splitter.Append(m_Vertices[indices[i]], m_Vertices[indices[i + 1]], m_Vertices[indices[i + 2]],
                         m_Triangles);
-    SDL_Texture* texture = command.texture ? Upload(command.texture, false) : nullptr;
-    if (command.texture && !texture)
-        return;    // drawn without its texture it would be a plain box where a picture should be
-    if (texture) { // the colour is the vertices' here, not what a copy of the texture last set
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        i += 3;
     }
-    SDL_RenderGeometry(&m_Renderer, texture, m_Triangles.data(), static_cast<int>(m_Triangles.size()),
-                       nullptr, 0);
+    DrawTriangles(command);
+}
+
+std::optional<SdlAxisQuad> SdlRenderer::QuadAt(const DrawCommand& command, std::size_t first) const {
+    const auto& indices = *command.indices;
+    if (m_Quads != Quads::AsRectangles || !command.texture || first + 6 > indices.size())
+        return std::nullopt;
+    // VertexHelper's quads: corners 0 to 3 around, as the triangles 0 1 2 and 2 3 0.
+    const std::uint32_t base = indices[first];
+    constexpr std::uint32_t steps[6] = {0, 1, 2, 2, 3, 0};
+    for (std::size_t k = 0; k < 6; ++k)
+        if (indices[first + k] != base + steps[k])
+            return std::nullopt;
+    return SdlAxisQuad::Find(std::span<const SDL_Vertex, 4>(m_Vertices.data() + base, 4));
+}
+
+bool SdlRenderer::DrawRectangle(const DrawCommand& command, const SdlAxisQuad& quad) {
+    const Texture2D& source = *command.texture;
+    if (source.Width() == 1 && source.Height() == 1) {
+        // One texel (the white texture, above all): every coordinate samples it.
+        const std::vector<Color32>& pixels = source.Pixels();
+        if (pixels.empty())
+            return true; // not drawn, as the triangles would not be
+        DrawTriangles(command);
+        Fill(Modulated(pixels[0], quad.color), quad.target);
+        return true;
+    }
+    const auto from = quad.SourceIn({source.Width(), source.Height()});
+    if (!from)
+        return false;
+    DrawTriangles(command);
+    CopyRect(command.texture, from->upright, from->rect, quad.target, quad.color);
+    return true;
+}
+
+void SdlRenderer::CopyRect(const std::shared_ptr<Texture2D>& texture, bool upright, const SDL_Rect& source,
+                           const SDL_Rect& target, const SDL_Color& color) {
+    const bool plain = source.w == target.w && source.h == target.h && color.r == 255 && color.g == 255 &&
+                       color.b == 255 && color.a == 255;
+    if (m_Software && !plain) {
+        SDL_Rect visible{0, 0, 0, 0};
+        SDL_GetRendererOutputSize(&m_Renderer, &visible.w, &visible.h);
+        if (SDL_RenderIsClipEnabled(&m_Renderer))
+            SDL_RenderGetClipRect(&m_Renderer, &visible);
+        m_Baker.Copy(m_Renderer, *texture, upright, source, target, color, visible);
+        return;
+    }
+    SDL_Texture* uploaded = Upload(texture, upright);
+    if (!uploaded)
+        return;
+    SDL_SetTextureColorMod(uploaded, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(uploaded, color.a);
+    SDL_RenderCopy(&m_Renderer, uploaded, &source, &target);
+}
+
+void SdlRenderer::Fill(const SDL_Color& color, const SDL_Rect& rect) {
+    SDL_SetRenderDrawBlendMode(&m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&m_Renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(&m_Renderer, &rect);
+    // Untextured triangles take the renderer's blend mode: they stay as SDL draws them by default.
+    SDL_SetRenderDrawBlendMode(&m_Renderer, SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::DrawTriangles(const DrawCommand& command) {
+    if (m_Triangles.empty())
+        return;
+    SDL_Texture* texture = command.texture ? Upload(command.texture, false) : nullptr;
+    // Drawn without its texture it would be a plain box where a picture should be.
+    if (!command.texture || texture) {
+        if (texture) { // the colour is the vertices' here, not what a copy of the texture last set
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        SDL_RenderGeometry(&m_Renderer, texture, m_Triangles.data(), static_cast<int>(m_Triangles.size()),
+                           nullptr, 0);
+    }
+    m_Triangles.clear();
 }
 
 SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool upright) {
-    CachedTexture& cached = m_Textures[texture->Id()];
+    // Each orientation has its own copy: a picture drawn both ways is not uploaded twice a frame.
+    CachedTexture& cached = m_Textures[{texture->Id(), upright}];
     cached.lastFrame = m_Frame;
     const bool sameSource = cached.source.lock() == texture;
     // A version that could not be uploaded stays without a texture (and is reported once).
-    if (sameSource && cached.version == texture->Version() && cached.upright == upright)
+    if (sameSource && cached.version == texture->Version())
         return cached.texture.get();
     cached.source = texture;
     cached.version = texture->Version();
-    cached.upright = upright;
     // A picture that failed to decode has no pixels: it is not drawn at all.
     const std::vector<Color32>& pixels = texture->Pixels();
     if (pixels.empty()) {
@@ -224,16 +301,12 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool
 }
 
 void SdlRenderer::Copy(const DrawCommand& command, const SDL_Rect& rect) {
-    SDL_Texture* texture = Upload(command.texture, true);
-    if (!texture)
-        return;
-    const SDL_Color color = TintedColor((*command.vertices)[0].color, command.tint);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopy(&m_Renderer, texture, nullptr, &rect);
+    CopyRect(command.texture, true, {0, 0, command.texture->Width(), command.texture->Height()}, rect,
+             TintedColor((*command.vertices)[0].color, command.tint));
 }
 
 void SdlRenderer::DropUnused() {
+    m_Baker.DropUnused();
     std::erase_if(m_Textures, [this](const auto& entry) { return entry.second.lastFrame != m_Frame; });
 }
 

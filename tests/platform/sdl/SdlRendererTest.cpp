@@ -132,6 +132,55 @@ TEST_F(SdlRendererTest, AQuadTheSizeOfItsTextureCopiesEveryPixel) {
     EXPECT_EQ(At(0, 8).r, 0);
 }
 
+// A picture drawn larger takes the texel nearest each pixel centre: scaled twice, every texel
+// covers an even block of two by two pixels, the bottom row at the bottom, in its tint.
+TEST_F(SdlRendererTest, AScaledPictureShowsEveryTexelOverAnEvenBlock) {
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            pixels.push_back(
+                {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(100 * y), 200, 255});
+    const auto texture = std::make_shared<Texture2D>(4, 3, pixels);
+    const Quad quad(3, 5, 11, 11, {255, 255, 255, 255});
+    renderer.Draw(std::vector{quad.Command(texture)});
+    int wrong = 0;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            wrong += At(3 + x, 5 + y) == pixels[(y / 2) * 4 + x / 2] ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(At(2, 5), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(At(11, 10), (Color32{0, 0, 0, 255}));
+
+    auto faded = quad.Command(texture);
+    faded.tint = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    renderer.Draw(std::vector{faded});
+    EXPECT_NEAR(At(3 + 6, 5 + 4).r, 90, 2); // texel (3, 2) half over black
+    EXPECT_NEAR(At(3 + 6, 5 + 4).b, 100, 2);
+}
+
+// On the software renderer a scaled or tinted copy is prepared once in output pixels and kept
+// while it stays the same: moving it whole within the output, or drawing it again, prepares
+// nothing; a new tint or a new part showing does.
+TEST_F(SdlRendererTest, APreparedCopyIsKeptWhileItStaysTheSame) {
+    const auto texture =
+        std::make_shared<Texture2D>(4, 4, std::vector<Color32>(16, Color32{10, 200, 30, 255}));
+    const auto drawn = [&](float x, float y, Color tint) {
+        const Quad quad(x, y, x + 12, y + 12);
+        auto command = quad.Command(texture);
+        command.tint = tint;
+        renderer.Draw(std::vector{command});
+        return renderer.UploadCount();
+    };
+    const Color half{1, 1, 1, 0.5f};
+    const auto first = drawn(2, 2, half);
+    EXPECT_EQ(drawn(2, 2, half), first);
+    EXPECT_EQ(drawn(20, 9, half), first) << "moved whole";
+    EXPECT_EQ(At(25, 15).g, 100);
+    EXPECT_EQ(drawn(20, 9, Color::White()), first + 1) << "a new tint";
+    EXPECT_EQ(drawn(34, 9, Color::White()), first + 2) << "cut by the output's edge";
+    EXPECT_EQ(At(39, 15).g, 200);
+}
+
 TEST_F(SdlRendererTest, UploadsOncePerVersionAndDropsUnusedTextures) {
     const auto texture = std::make_shared<Texture2D>(2, 2, std::vector<Color32>(4));
     const Quad quad(0, 0, 10, 10);
