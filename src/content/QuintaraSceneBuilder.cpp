@@ -120,6 +120,7 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     Engine::GameObject& canvas = ui.Canvas("Canvas");
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
+    ui.Backdrop(canvas.GetTransform());
     Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
     CityAdsServices::Build(world, scene, services);
     AdSlotFactory adSlots(ui, contentDirectory / "art");

@@ -89,16 +89,20 @@ Engine::GameObject& WidgetFactory::Container(std::string name, Engine::Transform
     return container;
 }
 
-Engine::GameObject& WidgetFactory::Page(std::string name, Engine::Transform& parent) {
-    Engine::GameObject& page = Container(std::move(name), parent);
-    page.AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject& background = Container("Background", page.GetTransform());
+Engine::GameObject& WidgetFactory::Backdrop(Engine::Transform& canvas) {
+    Engine::GameObject& background = Container("Background", canvas);
     auto& image = background.AddComponent<Engine::Image>();
     image.SetRaycastTarget(false);
     if (m_Art.background)
         image.SetSprite(m_Art.background);
     else
         image.SetColor(m_Theme.palette.background);
+    return background;
+}
+
+Engine::GameObject& WidgetFactory::Page(std::string name, Engine::Transform& parent) {
+    Engine::GameObject& page = Container(std::move(name), parent);
+    page.AddComponent<Engine::CanvasGroup>();
     return page;
 }
 

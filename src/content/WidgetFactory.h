@@ -47,7 +47,10 @@ public:
     Engine::GameObject& Canvas(std::string name);
     // A full-size container (no graphic of its own).
     Engine::GameObject& Container(std::string name, Engine::Transform& parent);
-    // A full-screen page over the soft background, faded as a whole by its canvas group.
+    // The soft full-screen background behind every page. It is the canvas's, not a page's: it
+    // stays still while pages fade and slide over it, so it is never redrawn faded or cut.
+    Engine::GameObject& Backdrop(Engine::Transform& canvas);
+    // A full-screen page over the backdrop, faded as a whole by its canvas group.
     Engine::GameObject& Page(std::string name, Engine::Transform& parent);
     // The page's title, centred in the header band.
     Engine::Text& Title(Engine::GameObject& page, std::string text);

@@ -10,6 +10,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/drawing/PictureCodec.h"
 #include "platform/ui/drawing/Texture2D.h"
 #include "platform/ui/drawing/UiSystem.h"
@@ -139,8 +140,13 @@ TEST_F(SceneBuilder, BuildsTheTenScreensInFlowOrderWithOnlyTheIntroShown) {
         EXPECT_EQ(&screens[index]->GetGameObject(), Find(path)) << path;
         EXPECT_EQ(Find(path)->ActiveSelf(), index == 0) << path;
         EXPECT_NE(Find(path + "/Title"), nullptr) << path;
-        EXPECT_NE(Find(path + "/Background"), nullptr) << path;
+        EXPECT_EQ(Find(path + "/Background"), nullptr) << path << ": pages fade over the one backdrop";
     }
+    // The backdrop is drawn first, behind every page, and never fades with them.
+    const Engine::GameObject* backdrop = Find("Canvas/Background");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->GetTransform().GetSiblingIndex(), 0u);
+    EXPECT_EQ(backdrop->GetComponent<Engine::CanvasGroup>(), nullptr);
     EXPECT_NE(Find("EventSystem"), nullptr);
     EXPECT_NE(dynamic_cast<Corvane::Quintara::Screen::MenuScreenIntro*>(screens[0].Get()), nullptr);
     EXPECT_NE(dynamic_cast<Corvane::Quintara::Screen::MenuScreenHowToPlay*>(screens[1].Get()), nullptr);
