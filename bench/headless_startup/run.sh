@@ -4,6 +4,7 @@
 # mean(quintara) / mean(baseline).
 set -euo pipefail
 build=${1:-build/bench}
+here=$(cd "$(dirname "$0")" && pwd)
 quintara="$build/src/main/quintara"
 baseline="$build/bench/headless_startup/headless_startup_baseline"
 for program in "$quintara" "$baseline"; do
@@ -17,9 +18,4 @@ hyperfine --warmup 3 --min-runs 20 --style basic --export-json "$work/times.json
   -n quintara "$quintara --headless --script $work/one-frame.txt" \
   -n baseline "$baseline"
 
-python3 - "$work/times.json" <<'PY'
-import json, sys
-results = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
-ratio = results["quintara"] / results["baseline"]
-print(f"headless start-up, no frame drawn (quintara / baseline): {ratio:.2f}x  (target <= 1.30x)")
-PY
+python3 "$here/../hyperfine_ratio.py" "$work/times.json" "headless start-up, no frame drawn"

@@ -42,13 +42,7 @@ fi
 hyperfine --warmup 3 --min-runs 20 --style basic --export-json "$work/first-frame.json" \
   -n quintara "$quintara --script $work/one-frame.txt" \
   -n baseline "$baseline"
-python3 - "$work/first-frame.json" <<'PY'
-import json, sys
-results = {r["command"]: r["mean"] for r in json.load(open(sys.argv[1]))["results"]}
-ratio = results["quintara"] / results["baseline"]
-print(f"first frame in the window (quintara / baseline): {results['quintara'] * 1000:.1f} ms / "
-      f"{results['baseline'] * 1000:.1f} ms = {ratio:.2f}x (target <= 1.30x) {'met' if ratio <= 1.3 else 'NOT MET'}")
-PY
+python3 "$here/../hyperfine_ratio.py" "$work/first-frame.json" "first frame in the window"
 
 # Memory and idle CPU: measure.py runs each program, alternating, and reads its peak RSS or CPU time.
 python3 "$here/measure.py" memory "${RUNS:-3}" \
