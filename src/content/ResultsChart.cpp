@@ -3,6 +3,7 @@
 #include "app/screen/results/MenuScreenResultsQuintara.h"
 #include "app/screen/results/MenuScreenResultsQuintaraDraw.h"
 #include "content/ContentSettings.h"
+#include "content/PentagonFigure.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace Corvane::Quintara::Content {
 
@@ -32,16 +32,11 @@ constexpr float OutlineThickness = 8.0f;
 constexpr float RingThickness = 3.0f;
 constexpr std::array<float, 4> RingFactors{0.25f, 0.5f, 0.75f, 1.0f};
 
-// Direction of the corner of value `index`: the first straight up, then clockwise.
-Vector2 CornerDirection(int index) {
-    const float radians = (90.0f - 72.0f * static_cast<float>(index)) * std::numbers::pi_v<float> / 180.0f;
-    return {std::cos(radians), std::sin(radians)};
-}
-
 // Where a chip stands beside its corner: out to the side for the two corners that point sideways,
 // above or below the others, so that no chip covers the pentagon.
 Vector2 ChipCentre(int index) {
-    const Vector2 direction = CornerDirection(index);
+    // Corners as on the selection's preview: the first straight up, then clockwise.
+    const Vector2 direction = PentagonFigure::CornerOffset(index, 1.0f);
     const Vector2 corner = direction * ResultsChart::Radius;
     if (std::abs(direction.x) > 0.9f)
         return {corner.x + std::copysign(ChipGap + ChipSize.x * 0.5f, direction.x), corner.y};
