@@ -33,22 +33,41 @@ std::size_t Texture2D::PixelCount() const {
 }
 
 void Texture2D::Decode() const {
-    // The decoder goes first: whatever it does, it runs once.
-    const PixelDecoder decoder = std::move(m_Decoder);
-    m_Decoder = nullptr;
-    m_Pixels = decoder();
-    if (m_Pixels.size() != PixelCount()) {
-        // The size was only the header's claim: nothing is allocated for pixels that never came.
-        Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
-                         m_Height);
+    m_Pixels = m_Decoder();
+    if (m_Pixels.size() != PixelCount() || m_Pixels.empty()) {
+        // The size was only the header's claim: nothing is allocated for pixels that never came,
+        // and a decoder that failed once is not asked again on every use.
+        if (PixelCount() != 0)
+            Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
+                             m_Height);
         m_Pixels = {};
+        m_Decoder = nullptr;
     }
 }
 
 const std::vector<Color32>& Texture2D::Pixels() const {
-    if (m_Decoder)
+    if (m_Decoder && m_Pixels.empty())
         Decode();
     return m_Pixels;
+}
+
+bool Texture2D::ReleasePixels() {
+    if (m_Keep || !m_Decoder || m_Pixels.empty())
+        return false;
+    // Swapped out rather than cleared, so the buffer itself goes back.
+    std::vector<Color32>().swap(m_Pixels);
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::WhiteWithCoverage(int width, int height,
+                                                        std::vector<std::uint8_t> coverage) {
+    return std::make_shared<Texture2D>(width, height, [coverage = std::move(coverage)] {
+        std::vector<Color32> pixels;
+        pixels.reserve(coverage.size());
+        for (const std::uint8_t alpha : coverage)
+            pixels.push_back({255, 255, 255, alpha});
+        return pixels;
+    });
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
