@@ -169,9 +169,7 @@ bool SdlWindowApp::Draw() {
     m_Commands.clear();
     if (m_DrawSource)
         m_DrawSource(m_Commands);
-    for (const DrawCommand& command : m_Commands)
-        if (command.texture)
-            command.texture->DecodeAhead();
+    DecodeTexturesAhead(m_Commands);
     if (!OpenRenderer())
         return false;
     m_Renderer->Draw(m_Commands);
