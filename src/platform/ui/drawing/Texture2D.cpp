@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace Engine {
 
@@ -22,8 +23,10 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
     m_Pixels.resize(PixelCount());
 }
 
-Texture2D::Texture2D(int width, int height, PixelDecoder decoder)
-    : m_Width(width), m_Height(height), m_Decoder(std::move(decoder)), m_Id(NextTextureId()) {
+Texture2D::Texture2D(int width, int height, PixelDecoder decoder, DecoderThreads threads)
+    : m_Width(width), m_Height(height),
+      m_Decoder(decoder ? std::make_shared<const PixelDecoder>(std::move(decoder)) : nullptr),
+      m_DecoderThreads(threads), m_Id(NextTextureId()) {
     if (!m_Decoder)
         m_Pixels.resize(PixelCount());
 }
@@ -32,8 +35,19 @@ std::size_t Texture2D::PixelCount() const {
     return static_cast<std::size_t>(std::max(0, m_Width)) * static_cast<std::size_t>(std::max(0, m_Height));
 }
 
+void Texture2D::DecodeAhead() {
+    if (!m_Decoder || m_DecoderThreads != DecoderThreads::Any || m_DecodedOnce || m_Ahead.valid())
+        return;
+    try {
+        m_Ahead = std::async(std::launch::async, [decoder = m_Decoder] { return (*decoder)(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first use decodes on its own thread, as without this call.
+    }
+}
+
 void Texture2D::Decode() const {
-    m_Pixels = m_Decoder();
+    m_Pixels = m_Ahead.valid() ? m_Ahead.get() : (*m_Decoder)();
+    m_DecodedOnce = true;
     if (m_Pixels.size() != PixelCount() || m_Pixels.empty()) {
         // The size was only the header's claim: nothing is allocated for pixels that never came,
         // and a decoder that failed once is not asked again on every use.
@@ -46,7 +60,7 @@ void Texture2D::Decode() const {
 }
 
 const std::vector<Color32>& Texture2D::Pixels() const {
-    if (m_Decoder && m_Pixels.empty())
+    if (!Decoded())
         Decode();
     return m_Pixels;
 }
@@ -61,13 +75,16 @@ bool Texture2D::ReleasePixels() {
 
 std::shared_ptr<Texture2D> Texture2D::WhiteWithCoverage(int width, int height,
                                                         std::vector<std::uint8_t> coverage) {
-    return std::make_shared<Texture2D>(width, height, [coverage = std::move(coverage)] {
-        std::vector<Color32> pixels;
-        pixels.reserve(coverage.size());
-        for (const std::uint8_t alpha : coverage)
-            pixels.push_back({255, 255, 255, alpha});
-        return pixels;
-    });
+    return std::make_shared<Texture2D>(
+        width, height,
+        [coverage = std::move(coverage)] {
+            std::vector<Color32> pixels;
+            pixels.reserve(coverage.size());
+            for (const std::uint8_t alpha : coverage)
+                pixels.push_back({255, 255, 255, alpha});
+            return pixels;
+        },
+        DecoderThreads::Any);
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -97,6 +114,7 @@ float Texture2D::GetAlphaBilinear(Vector2 uv) const {
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
+    m_Ahead = {}; // waits for a decoder running ahead: it holds nothing of ours, but is not left unowned
     m_Decoder = nullptr;
     m_Pixels = std::move(pixels);
     m_Pixels.resize(PixelCount());
