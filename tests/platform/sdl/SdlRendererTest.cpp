@@ -256,28 +256,32 @@ TEST_F(ReleasedPixels, AnUploadedPictureLetsItsPixelsGoAndDecodesThemAgainOnlyWh
     EXPECT_EQ(texture->Pixels(), Picture());
 }
 
-// Kept by a reader (an alpha hit test), or read by the software renderer to bake its copies.
-TEST_F(ReleasedPixels, PixelsStayWhenAReaderKeepsThemOrTheRendererReadsThem) {
-    struct Case {
-        const char* name;
-        bool keptByReader;
-        Engine::SdlRenderer* drawing;
-    };
-    const Case cases[] = {{"kept by a reader", true, &releasing}, {"software renderer", false, &renderer}};
-    for (const auto& [name, keptByReader, drawing] : cases) {
-        int runs = 0;
-        const auto texture = std::make_shared<Texture2D>(4, 3, Testing::CountingDecoder{Picture(), &runs});
-        if (keptByReader)
-            texture->KeepPixels();
-        // Each frame uploads it anew: the frame between drops the copy.
-        for (int frame = 0; frame < 3; ++frame) {
-            DrawPicture(*drawing, texture);
-            EXPECT_EQ(Drawn(), Picture()) << name;
-            EXPECT_TRUE(texture->Decoded()) << name;
-            drawing->Draw({});
-        }
-        EXPECT_EQ(runs, 1) << name;
+// The software renderer reads the pixels to bake its copies: there they stay.
+TEST_F(ReleasedPixels, TheSoftwareRendererKeepsThePixelsItReads) {
+    int runs = 0;
+    const auto texture = std::make_shared<Texture2D>(4, 3, Testing::CountingDecoder{Picture(), &runs});
+    // Each frame uploads it anew: the frame between drops the copy.
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawPicture(renderer, texture);
+        EXPECT_EQ(Drawn(), Picture()) << "frame " << frame;
+        EXPECT_TRUE(texture->Decoded()) << "frame " << frame;
+        renderer.Draw({});
     }
+    EXPECT_EQ(runs, 1);
+}
+
+// A picture hit-tested on its alpha keeps that alpha while its pixels go.
+TEST_F(ReleasedPixels, KeptAlphaStaysReadableAfterTheUpload) {
+    int runs = 0;
+    std::vector<Color32> picture = Picture();
+    picture[5].a = 0;
+    const auto texture = std::make_shared<Texture2D>(4, 3, Testing::CountingDecoder{picture, &runs});
+    texture->KeepAlpha();
+    DrawPicture(releasing, texture);
+    EXPECT_FALSE(texture->Decoded());
+    EXPECT_EQ(texture->GetAlphaBilinear({1.5f / 4, 1.5f / 3}), 0.0f);
+    EXPECT_EQ(texture->GetAlphaBilinear({0.5f / 4, 0.5f / 3}), 1.0f);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(ReleasedPixels, APictureThatFailedToDecodeIsNotDecodedAgainOnLaterFrames) {

@@ -108,22 +108,43 @@ TEST_F(Textures, ReleasedPixelsAreDecodedAgainOnTheirNextUse) {
     EXPECT_EQ(texture.Version(), 1u); // the same picture: no renderer uploads it again
 }
 
-TEST_F(Textures, PixelsThatCannotBeMadeAgainOrThatAReaderKeepsAreNeverReleased) {
+TEST_F(Textures, PixelsThatCannotBeMadeAgainAreNeverReleased) {
     int runs = 0;
     Texture2D given(2, 1, std::vector<Color32>{{1, 1, 1, 1}, {2, 2, 2, 2}});
     Texture2D replaced(1, 1, CountingDecoder{{Color32{3, 3, 3, 3}}, &runs});
     replaced.SetPixels({Color32{4, 4, 4, 4}});
-    Texture2D kept(1, 1, CountingDecoder{{Color32{5, 5, 5, 5}}, &runs});
-    kept.KeepPixels();
-    EXPECT_EQ(kept.GetPixel(0, 0), (Color32{5, 5, 5, 5}));
-    for (Texture2D* texture : {&given, &replaced, &kept}) {
+    for (Texture2D* texture : {&given, &replaced}) {
         EXPECT_FALSE(texture->ReleasePixels());
         EXPECT_TRUE(texture->Decoded());
     }
     EXPECT_EQ(given.GetPixel(1, 0), (Color32{2, 2, 2, 2}));
     EXPECT_EQ(replaced.GetPixel(0, 0), (Color32{4, 4, 4, 4}));
-    EXPECT_EQ(kept.GetPixel(0, 0), (Color32{5, 5, 5, 5}));
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 0);
+}
+
+// A hit test reads the alpha at any moment: asked for before or after the first decode, it
+// outlives every release of the pixels and is read without decoding them again.
+TEST_F(Textures, KeptAlphaOutlivesReleasedPixels) {
+    const std::vector<Color32> pixels = {{9, 9, 9, 0}, {9, 9, 9, 255}, {9, 9, 9, 255}, {9, 9, 9, 0}};
+    for (const bool decodedFirst : {false, true}) {
+        int runs = 0;
+        Texture2D texture(2, 2, CountingDecoder{pixels, &runs});
+        if (decodedFirst)
+            texture.Pixels();
+        texture.KeepAlpha();
+        EXPECT_TRUE(texture.AlphaKept());
+        EXPECT_EQ(texture.GetAlphaBilinear({0.25f, 0.25f}), 0.0f) << decodedFirst;
+        for (int release = 0; release < 2; ++release) {
+            EXPECT_TRUE(texture.ReleasePixels()) << decodedFirst;
+            EXPECT_EQ(texture.GetAlphaBilinear({0.75f, 0.25f}), 1.0f) << decodedFirst;
+            EXPECT_EQ(texture.GetAlphaBilinear({0.25f, 0.75f}), 1.0f) << decodedFirst;
+            EXPECT_EQ(texture.GetAlphaBilinear({0.75f, 0.75f}), 0.0f) << decodedFirst;
+            EXPECT_NEAR(texture.GetAlphaBilinear({0.5f, 0.5f}), 0.5f, 1e-6f) << decodedFirst;
+            EXPECT_FALSE(texture.Decoded()) << decodedFirst;
+            EXPECT_EQ(runs, 1 + release) << decodedFirst;
+            texture.Pixels(); // decoded again, for the next release
+        }
+    }
 }
 
 // Text keeps only its coverage: its pixels are white with that alpha, made again after a release.
@@ -235,17 +256,17 @@ TEST_F(Textures, AnImageIsLaidOutMeshedAndCollectedWithoutDecodingItsPicture) {
     EXPECT_EQ(image.WorldVertices().at(2).position.XY(), (Vector2{100, 50}));
     EXPECT_EQ(runs, 0);
 
-    // An alpha hit test needs the pixels: they are decoded then, once, and kept from then on.
+    // An alpha hit test needs the pixels: they are decoded then, once, and the alpha kept.
     image.SetAlphaHitTestMinimumThreshold(0.5f);
     EXPECT_TRUE(image.IsRaycastLocationValid({50, 25}));
     EXPECT_TRUE(image.IsRaycastLocationValid({10, 10}));
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(texture->ReleasePixels());
+    EXPECT_TRUE(texture->AlphaKept());
 }
 
-// The hit test asks for the pixels to stay whichever comes first, the sprite or the threshold; an
-// image that is not hit-tested on its alpha leaves them free to go.
-TEST_F(Textures, AnImageHitTestedOnAlphaKeepsItsPicturesPixels) {
+// The hit test asks for the alpha to stay whichever comes first, the sprite or the threshold; an
+// image that is not hit-tested on its alpha asks nothing.
+TEST_F(Textures, AnImageHitTestedOnAlphaKeepsItsPicturesAlpha) {
     struct Case {
         const char* name;
         float threshold;
@@ -265,9 +286,11 @@ TEST_F(Textures, AnImageHitTestedOnAlphaKeepsItsPicturesPixels) {
             image.SetAlphaHitTestMinimumThreshold(threshold);
         image.SetSprite(Engine::Sprite::Create(texture));
         image.SetAlphaHitTestMinimumThreshold(threshold);
-        EXPECT_EQ(texture->PixelsKept(), kept) << name;
+        EXPECT_EQ(texture->AlphaKept(), kept) << name;
         texture->Pixels();
-        EXPECT_EQ(texture->ReleasePixels(), !kept) << name;
+        ASSERT_TRUE(texture->ReleasePixels()) << name;
+        EXPECT_EQ(texture->GetAlphaBilinear({0.5f, 0.5f}), 1.0f) << name;
+        EXPECT_EQ(runs, kept ? 1 : 2) << name;
     }
 }
 

@@ -56,7 +56,32 @@ void Texture2D::Decode() const {
                              m_Height);
         m_Pixels = {};
         m_Decoder = nullptr;
+        return;
     }
+    KeepAlphaOfPixels();
+}
+
+void Texture2D::KeepAlpha() {
+    m_KeepAlpha = true;
+    KeepAlphaOfPixels();
+}
+
+void Texture2D::KeepAlphaOfPixels() const {
+    // Pixels that never go answer for their alpha themselves.
+    if (!m_KeepAlpha || !m_Decoder || m_Pixels.empty() || !m_Alpha.empty())
+        return;
+    m_Alpha.reserve(m_Pixels.size());
+    for (const Color32 pixel : m_Pixels)
+        m_Alpha.push_back(pixel.a);
+}
+
+std::uint8_t Texture2D::AlphaAt(int x, int y) const {
+    if (m_Alpha.empty())
+        return GetPixel(x, y).a;
+    x = std::clamp(x, 0, m_Width - 1);
+    y = std::clamp(y, 0, m_Height - 1);
+    return m_Alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) +
+                   static_cast<std::size_t>(x)];
 }
 
 const std::vector<Color32>& Texture2D::Pixels() const {
@@ -66,7 +91,7 @@ const std::vector<Color32>& Texture2D::Pixels() const {
 }
 
 bool Texture2D::ReleasePixels() {
-    if (m_Keep || !m_Decoder || m_Pixels.empty())
+    if (!m_Decoder || m_Pixels.empty())
         return false;
     // Swapped out rather than cleared, so the buffer itself goes back.
     std::vector<Color32>().swap(m_Pixels);
@@ -106,7 +131,7 @@ float Texture2D::GetAlphaBilinear(Vector2 uv) const {
     const float tx = fx - static_cast<float>(x0);
     const float ty = fy - static_cast<float>(y0);
     const auto alpha = [&](int x, int y) {
-        return static_cast<float>(GetPixel(x, y).a) / 255.0f;
+        return static_cast<float>(AlphaAt(x, y)) / 255.0f;
     };
     const float bottom = Mathf::Lerp(alpha(x0, y0), alpha(x0 + 1, y0), tx);
     const float top = Mathf::Lerp(alpha(x0, y0 + 1), alpha(x0 + 1, y0 + 1), tx);
@@ -116,6 +141,7 @@ float Texture2D::GetAlphaBilinear(Vector2 uv) const {
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
     m_Ahead = {}; // waits for a decoder running ahead: it holds nothing of ours, but is not left unowned
     m_Decoder = nullptr;
+    m_Alpha = {};
     m_Pixels = std::move(pixels);
     m_Pixels.resize(PixelCount());
     ++m_Version;

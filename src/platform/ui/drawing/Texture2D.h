@@ -21,8 +21,9 @@ namespace Engine {
 // that several pictures of one frame decode at once, and while the renderer itself starts up.
 //
 // Decoded pixels can be made again, so a renderer that holds its own copy of the picture may
-// release them (ReleasePixels) and the next use decodes them anew, on the using thread, unless a
-// reader that needs them at any moment (a hit test on the alpha) asked to keep them. A decoder
+// release them (ReleasePixels) and the next use decodes them anew, on the using thread. A hit
+// test cannot wait for a decode: it asks for the alpha to be kept (KeepAlpha), one byte a pixel
+// that outlives a release and that GetAlphaBilinear reads. A decoder
 // that fails, or gives a different number of pixels, leaves the picture transparent (no pixels at
 // all) for good and logs one line; the size stays what the header said.
 class Texture2D {
@@ -57,11 +58,12 @@ public:
     // Bilinear alpha at texture coordinates (0..1, 0..1), clamped at the edges.
     float GetAlphaBilinear(Vector2 uv) const;
 
-    // From now on the pixels stay on the CPU: asked by a reader that cannot wait for a decode.
-    void KeepPixels() { m_Keep = true; }
-    bool PixelsKept() const { return m_Keep; }
-    // Frees the CPU pixels when they can be decoded again and no reader asked to keep them; true
-    // when they were freed. The version stays: the picture is the same.
+    // From now on the alpha stays on the CPU whatever becomes of the pixels: asked by a hit test,
+    // which cannot wait for a decode.
+    void KeepAlpha();
+    bool AlphaKept() const { return m_KeepAlpha; }
+    // Frees the CPU pixels when they can be decoded again; true when they were freed. The version
+    // stays: the picture is the same.
     bool ReleasePixels();
 
     void SetPixels(std::vector<Color32> pixels);
@@ -74,6 +76,9 @@ public:
 private:
     std::size_t PixelCount() const;
     void Decode() const;
+    // Takes the alpha out of the pixels when it is to be kept and the pixels may go.
+    void KeepAlphaOfPixels() const;
+    std::uint8_t AlphaAt(int x, int y) const;
 
     int m_Width;
     int m_Height;
@@ -85,7 +90,8 @@ private:
     mutable std::future<std::vector<Color32>> m_Ahead;
     mutable bool m_DecodedOnce = false;
     DecoderThreads m_DecoderThreads = DecoderThreads::CallingOnly;
-    bool m_Keep = false;
+    bool m_KeepAlpha = false;
+    mutable std::vector<std::uint8_t> m_Alpha; // rows bottom to top, while kept
     std::uint64_t m_Id;
     std::uint64_t m_Version = 1;
 };

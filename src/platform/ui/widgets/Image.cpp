@@ -37,19 +37,19 @@ bool HasBorder(const Vector4& border) {
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (AssignIfChanged(m_Sprite, std::move(sprite))) {
-        KeepPixelsForHitTests();
+        KeepAlphaForHitTests();
         SetAllDirty();
     }
 }
 
 void Image::SetAlphaHitTestMinimumThreshold(float threshold) {
     m_AlphaHitTestMinimumThreshold = threshold;
-    KeepPixelsForHitTests();
+    KeepAlphaForHitTests();
 }
 
-void Image::KeepPixelsForHitTests() {
+void Image::KeepAlphaForHitTests() {
     if (m_AlphaHitTestMinimumThreshold > 0.0f && m_Sprite && m_Sprite->Texture())
-        m_Sprite->Texture()->KeepPixels();
+        m_Sprite->Texture()->KeepAlpha();
 }
 
 void Image::SetType(Type type) {
