@@ -31,8 +31,8 @@ namespace {
 using Engine::Vector2;
 
 // The page's measures in reference pixels, from the bottom edge up: the footer, the tray of
-// pins, the word for the bottom of the scale, the pyramid (drawn 800 x 700, apex at the top
-// centre) and the instruction under the title.
+// pins, the word for the bottom of the scale, the pyramid (its picture 640 x 560, apex at the
+// top centre) and the instruction under the title.
 constexpr float TrayInset = 40;
 constexpr float TrayGap = 20;
 constexpr float TrayHeight = 405;
@@ -58,7 +58,8 @@ constexpr int BadgeTextSize = 28;
 constexpr float LowerTip = 80;
 constexpr float UpperTip = 270;
 
-// The tutorial's hand points with its fingertip, which lies at (64, 26) of its 160 x 210 picture.
+// The tutorial's hand points with its fingertip, which lies at (64, 26) of its drawing's 160 x 210
+// units (the picture is rendered at the size it is shown).
 constexpr Vector2 HandSize{140, 184};
 constexpr Vector2 HandFingertip{64.0f / 160.0f, 1.0f - 26.0f / 210.0f};
 // How far up the pyramid the tutorial's drag ends, and how long one showing of it lasts.
