@@ -158,6 +158,23 @@ TEST_F(SdlRendererTest, AScaledPictureShowsEveryTexelOverAnEvenBlock) {
     EXPECT_NEAR(At(3 + 6, 5 + 4).b, 100, 2);
 }
 
+// A prepared copy whose pixels are all opaque replaces what lies behind it; one with a single
+// see-through texel, wherever it lies, still lets that show through.
+TEST_F(SdlRendererTest, APreparedCopyShowsWhatIsBehindItsSeeThroughTexels) {
+    const Color32 red{255, 0, 0, 255};
+    const Quad backdrop(0, 0, Width, Height, {0, 255, 0, 255});
+    const Quad quad(4, 4, 12, 12); // 2 x 2 texels, each over 4 x 4 pixels
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{0}}) {
+        // Bottom row first: the last texel is the top right one.
+        const auto texture =
+            std::make_shared<Texture2D>(2, 2, std::vector<Color32>{red, red, red, {255, 0, 0, alpha}});
+        renderer.Draw(std::vector{backdrop.Command(), quad.Command(texture)});
+        EXPECT_EQ(At(5, 5), red);
+        const Color32 behind = alpha == 255 ? red : Color32{0, 255, 0, 255};
+        EXPECT_EQ(At(10, 10), behind) << "texel alpha " << int{alpha};
+    }
+}
+
 // On the software renderer a scaled or tinted copy is prepared once in output pixels and kept
 // while it stays the same: moving it whole within the output, or drawing it again, prepares
 // nothing; a new tint or a new part showing does.
