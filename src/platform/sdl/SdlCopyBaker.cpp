@@ -29,7 +29,16 @@ int Sampled(int offset, int pixels, int texels) {
                             (2 * static_cast<std::int64_t>(pixels)));
 }
 
-// Each channel's modulation as a table, as SDL computes it: texel * colour / 255.
+// A channel times a colour channel over 255, rounded down as SDL modulates it; exact for every
+// pair of bytes, in 16-bit steps that the compiler spreads across vector lanes.
+std::uint8_t Times(std::uint8_t channel, std::uint8_t factor) {
+    const auto product = static_cast<std::uint16_t>(channel * factor);
+    return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+}
+
+static_assert(sizeof(Color32) == 4, "a texel is its four channels, red first");
+
+// The modulation of texels by a colour, per channel.
 class Modulation {
 public:
     explicit Modulation(const SDL_Color& color) {
@@ -37,16 +46,26 @@ public:
         for (std::size_t channel = 0; channel < 4; ++channel)
             for (int value = 0; value < 256; ++value)
                 m_Times[channel][static_cast<std::size_t>(value)] =
-                    static_cast<std::uint8_t>(value * channels[channel] / 255);
+                    Times(static_cast<std::uint8_t>(value), channels[channel]);
+        for (std::size_t i = 0; i < m_Factors.size(); ++i)
+            m_Factors[i] = channels[i % 4];
     }
 
-    // Colours `count` texels one to one into `out`; returns the lowest alpha written.
+    // Colours `count` texels one to one into `out`, channel by channel, a block of texels at a
+    // time; returns the lowest alpha written.
     std::uint8_t Row(const Color32* texels, Color32* out, int count) const {
+        const auto* from = reinterpret_cast<const std::uint8_t*>(texels);
+        auto* to = reinterpret_cast<std::uint8_t*>(out);
+        const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(Color32);
+        std::size_t i = 0;
+        for (; i + m_Factors.size() <= bytes; i += m_Factors.size())
+            for (std::size_t k = 0; k < m_Factors.size(); ++k)
+                to[i + k] = Times(from[i + k], m_Factors[k]);
+        for (; i < bytes; ++i)
+            to[i] = Times(from[i], m_Factors[i % 4]);
         std::uint8_t alphaFloor = 255;
-        for (int x = 0; x < count; ++x) {
-            out[x] = Of(texels[x]);
+        for (int x = 0; x < count; ++x)
             alphaFloor = std::min(alphaFloor, out[x].a);
-        }
         return alphaFloor;
     }
 
@@ -76,6 +95,7 @@ private:
     }
 
     std::array<std::array<std::uint8_t, 256>, 4> m_Times;
+    std::array<std::uint8_t, 4 * sizeof(Color32)> m_Factors; // each channel's, four texels long
 };
 
 } // namespace

@@ -158,6 +158,29 @@ TEST_F(SdlRendererTest, AScaledPictureShowsEveryTexelOverAnEvenBlock) {
     EXPECT_NEAR(At(3 + 6, 5 + 4).b, 100, 2);
 }
 
+// A tinted picture copied pixel for pixel is coloured as the same picture drawn twice as large:
+// every texel, whichever of its 256 values each channel holds, to the same pixel as the block of
+// two by two that it covers there.
+TEST_F(SdlRendererTest, APixelForPixelCopyIsTintedAsAScaledOne) {
+    std::vector<Color32> pixels;
+    for (int i = 0; i < 128; ++i) // red and green together take every value once
+        pixels.push_back({static_cast<std::uint8_t>(2 * i), static_cast<std::uint8_t>(2 * i + 1),
+                          static_cast<std::uint8_t>(255 - 2 * i), static_cast<std::uint8_t>(37 * i % 256)});
+    const auto texture = std::make_shared<Texture2D>(16, 8, pixels);
+    const auto drawn = [&](int scale) {
+        const Quad quad(0, 0, 16.0f * scale, 8.0f * scale, {230, 77, 255, 200});
+        auto command = quad.Command(texture);
+        command.tint = Color{1.0f, 0.6f, 0.9f, 0.7f};
+        renderer.Draw(std::vector{command});
+        std::vector<Color32> frame;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                frame.push_back(At(x * scale, y * scale));
+        return frame;
+    };
+    EXPECT_EQ(drawn(1), drawn(2));
+}
+
 // A prepared copy whose pixels are all opaque replaces what lies behind it; one with a single
 // see-through texel, wherever it lies, still lets that show through.
 TEST_F(SdlRendererTest, APreparedCopyShowsWhatIsBehindItsSeeThroughTexels) {
