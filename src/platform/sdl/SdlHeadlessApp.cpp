@@ -37,11 +37,12 @@ bool SdlHeadlessApp::StepFrame() {
 }
 
 bool SdlHeadlessApp::Draw() {
-    if (!CreateRenderer())
-        return false;
     m_Commands.clear();
     if (m_DrawSource)
         m_DrawSource(m_Commands);
+    DecodeTexturesAhead(m_Commands);
+    if (!CreateRenderer())
+        return false;
     m_Renderer->Draw(m_Commands);
     return true;
 }

@@ -103,11 +103,18 @@ std::shared_ptr<Texture2D> SdlPictureCodec::DecodeOnFirstUse(std::vector<std::ui
     const auto header = AcceptedHeader(bytes);
     if (!header)
         return nullptr;
-    // The texture logs a picture that fails to decode.
-    return std::make_shared<Texture2D>(header->width, header->height, [bytes = std::move(bytes), header] {
-        auto decoded = DecodePixels(bytes, *header);
-        return decoded ? std::move(decoded->pixels) : std::vector<Color32>{};
-    });
+    // SDL_image starts each format's library on its first load; started here, once, before any
+    // decoder runs on a worker, the workers find them started.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The texture logs a picture that fails to decode. The decoder holds its own copy of the bytes
+    // and header, so it may run on any thread.
+    return std::make_shared<Texture2D>(
+        header->width, header->height,
+        [bytes = std::move(bytes), header] {
+            auto decoded = DecodePixels(bytes, *header);
+            return decoded ? std::move(decoded->pixels) : std::vector<Color32>{};
+        },
+        Texture2D::DecoderThreads::Any);
 }
 
 namespace {

@@ -43,22 +43,33 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
         return;
     }
     SetIcon(options.icon);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 && mode.refresh_rate > 0)
+        m_RefreshMilliseconds = static_cast<Uint32>(1000 / mode.refresh_rate);
+    RefreshScreenSize();
+}
+
+// Opening a renderer takes the driver's whole start-up (most of the time before the first frame
+// on a GL driver): it is left to the first frame, whose pictures decode on workers meanwhile.
+bool SdlWindowApp::OpenRenderer() {
+    if (m_Renderer)
+        return true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     m_SdlRenderer.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!m_SdlRenderer)
         m_SdlRenderer.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!m_SdlRenderer) {
         Log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
-        return;
+        m_RendererFailed = true;
+        m_Closed = true;
+        return false;
     }
     m_Renderer = std::make_unique<SdlRenderer>(*m_SdlRenderer);
     SDL_RendererInfo info{};
     m_Vsync =
         SDL_GetRendererInfo(m_SdlRenderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 && mode.refresh_rate > 0)
-        m_RefreshMilliseconds = static_cast<Uint32>(1000 / mode.refresh_rate);
     RefreshScreenSize();
+    return true;
 }
 
 bool SdlWindowApp::DisplayAnnounced() {
@@ -102,37 +113,42 @@ int SdlWindowApp::Run() {
             break;
         if (frameWanted || m_World.NeedsFrame()) {
             const Uint64 now = SDL_GetTicks64();
-            Frame(std::min(static_cast<float>(now - lastFrame) / 1000.0f, MaxDeltaTime));
+            Frame(std::min(static_cast<float>(now - lastFrame) / 1000.0f, MaxDeltaTime), true);
             lastFrame = now;
             frameWanted = false;
+            running = !m_RendererFailed; // nothing can be shown
         }
     }
-    return 0;
+    return m_RendererFailed ? 1 : 0;
 }
 
 bool SdlWindowApp::StepFrame() {
-    if (!Ready() || m_Closed)
+    if (!Ready())
         return false;
     SDL_Event event;
     bool running = true;
+    // As in Run: a frame with nothing to show (no event, nothing moving) is stepped but not drawn.
+    bool shown = !m_LastFrame;
     while (running && SDL_PollEvent(&event))
-        Handle(event, running);
+        shown = Handle(event, running) || shown;
     m_Closed = !running;
     if (m_Closed)
         return false;
-    WaitForRefresh();
+    shown = shown || m_World.NeedsFrame();
+    WaitForRefresh(shown);
     const Uint64 now = SDL_GetTicks64();
     // The first frame has no previous one: it runs one refresh of time.
     const float elapsed =
         static_cast<float>(m_LastFrame ? now - *m_LastFrame : Uint64{m_RefreshMilliseconds});
-    Frame(std::min(elapsed / 1000.0f, MaxDeltaTime));
+    Frame(std::min(elapsed / 1000.0f, MaxDeltaTime), shown);
     m_LastFrame = now;
     return true;
 }
 
-// A vsynced present waits for the display itself; otherwise frames are spaced by its refresh.
-void SdlWindowApp::WaitForRefresh() const {
-    if (m_Vsync || !m_LastFrame)
+// A vsynced present waits for the display itself; otherwise, and for a frame that is not
+// presented, frames are spaced by its refresh.
+void SdlWindowApp::WaitForRefresh(bool presenting) const {
+    if ((m_Vsync && presenting) || !m_LastFrame)
         return;
     const Uint64 since = SDL_GetTicks64() - *m_LastFrame;
     if (since < m_RefreshMilliseconds)
@@ -143,19 +159,24 @@ bool SdlWindowApp::SaveScreenshot(const std::filesystem::path& file) {
     if (!Ready())
         return false;
     // What was presented is gone from the back buffer; the same frame is drawn again to read it.
-    Draw();
+    if (!Draw())
+        return false;
     const SdlSurfacePtr frame = m_Renderer->ReadFrame();
     return frame && SdlPictureCodec::WritePng(*frame, file);
 }
 
-void SdlWindowApp::Draw() {
+bool SdlWindowApp::Draw() {
     m_Commands.clear();
     if (m_DrawSource)
         m_DrawSource(m_Commands);
+    DecodeTexturesAhead(m_Commands);
+    if (!OpenRenderer())
+        return false;
     m_Renderer->Draw(m_Commands);
+    return true;
 }
 
-void SdlWindowApp::Frame(float deltaTime) {
+void SdlWindowApp::Frame(float deltaTime, bool shown) {
     Input& input = Input::Current();
     input.SetTouches(m_Touches);
     m_World.Step(deltaTime);
@@ -165,8 +186,8 @@ void SdlWindowApp::Frame(float deltaTime) {
     });
     for (Touch& touch : m_Touches)
         touch.phase = TouchPhase::Stationary;
-    Draw();
-    SDL_RenderPresent(m_SdlRenderer.get());
+    if (shown && Draw())
+        SDL_RenderPresent(m_SdlRenderer.get());
 }
 
 bool SdlWindowApp::Handle(const SDL_Event& event, bool& running) {
@@ -268,8 +289,12 @@ Vector2 SdlWindowApp::FromFinger(float x, float y) const {
     return {x * static_cast<float>(m_DrawableWidth), (1.0f - y) * static_cast<float>(m_DrawableHeight)};
 }
 
+// The renderer's output is the measure once it is open; before, the window's size in pixels.
 void SdlWindowApp::RefreshScreenSize() {
-    SDL_GetRendererOutputSize(m_SdlRenderer.get(), &m_DrawableWidth, &m_DrawableHeight);
+    if (m_SdlRenderer)
+        SDL_GetRendererOutputSize(m_SdlRenderer.get(), &m_DrawableWidth, &m_DrawableHeight);
+    else
+        SDL_GetWindowSizeInPixels(m_Window.get(), &m_DrawableWidth, &m_DrawableHeight);
     Screen::Current().SetSize(m_DrawableWidth, m_DrawableHeight);
 }
 

@@ -39,13 +39,15 @@ public:
     // video start-up may fail slowly or not at all, so it is checked first.
     static bool DisplayAnnounced();
 
-    bool Ready() const { return m_Renderer != nullptr; }
+    // The window is open (its renderer opens with the first frame drawn).
+    bool Ready() const { return m_Window != nullptr && !m_Closed; }
     void SetDrawSource(DrawSource source) { m_DrawSource = std::move(source); }
     // Runs frames until the window is closed; returns the exit status.
     int Run();
 
-    // Delivers the waiting window events, then runs, draws and presents one frame no sooner than
-    // one display refresh after the previous one. False once the window has been closed.
+    // Delivers the waiting window events, then runs one frame no sooner than one display refresh
+    // after the previous one, drawn and presented when an event or something moving wants it (and
+    // always the first). False once the window has been closed.
     bool StepFrame() override;
     // Draws the current frame again and writes it as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file) override;
@@ -58,9 +60,11 @@ private:
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromFinger(float x, float y) const;
     void RefreshScreenSize();
-    void Frame(float deltaTime);
-    void Draw();
-    void WaitForRefresh() const;
+    void Frame(float deltaTime, bool shown);
+    bool OpenRenderer();
+    // False when no renderer could be opened: the window is closed then.
+    bool Draw();
+    void WaitForRefresh(bool presenting) const;
     void SetIcon(const std::filesystem::path& icon);
 
     World& m_World;
@@ -72,7 +76,8 @@ private:
     std::vector<DrawCommand> m_Commands;
     RecordingUrlOpener* m_Recorder = nullptr;
     bool m_Vsync = false;
-    bool m_Closed = false;
+    bool m_Closed = false; // no more frames: the window was closed, or no renderer could be opened
+    bool m_RendererFailed = false;
     Uint32 m_RefreshMilliseconds = 16;
     std::optional<Uint64> m_LastFrame; // of the scripted frames
     std::vector<Touch> m_Touches;

@@ -5,6 +5,7 @@
 #include "platform/ui/widgets/Image.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -101,6 +102,60 @@ TEST_F(Textures, SettingPixelsReplacesTheDecoder) {
     EXPECT_TRUE(texture.Decoded());
     EXPECT_EQ(texture.GetPixel(0, 0), (Color32{7, 7, 7, 7}));
     EXPECT_EQ(runs, 0);
+    EXPECT_EQ(texture.Version(), 2u);
+}
+
+// A decoder that notes the thread it ran on and gives `pixels`.
+struct ThreadNotingDecoder {
+    std::vector<Color32> pixels;
+    std::thread::id* ranOn;
+    int* runs;
+    std::vector<Color32> operator()() const {
+        *ranOn = std::this_thread::get_id();
+        ++*runs;
+        return pixels;
+    }
+};
+
+TEST_F(Textures, OnlyADecoderMadeForAnyThreadRunsAheadOnAWorker) {
+    const std::vector<Color32> pixels = {{1, 2, 3, 255}, {4, 5, 6, 255}};
+    struct Case {
+        const char* name;
+        Texture2D::DecoderThreads threads;
+        std::vector<Color32> decoded;
+        bool onWorker;
+        std::size_t logLines;
+    };
+    const Case cases[] = {
+        {"any thread", Texture2D::DecoderThreads::Any, pixels, true, 0},
+        {"any thread, failing", Texture2D::DecoderThreads::Any, {}, true, 1},
+        {"calling thread only", Texture2D::DecoderThreads::CallingOnly, pixels, false, 0},
+    };
+    for (const auto& [name, threads, decoded, onWorker, logLines] : cases) {
+        log.Clear();
+        int runs = 0;
+        std::thread::id ranOn;
+        Texture2D texture(2, 1, ThreadNotingDecoder{decoded, &ranOn, &runs}, threads);
+        texture.DecodeAhead();
+        texture.DecodeAhead(); // a second call starts nothing more
+        EXPECT_FALSE(texture.Decoded()) << name;
+        EXPECT_EQ(texture.Pixels(), decoded) << name;
+        EXPECT_TRUE(texture.Decoded()) << name;
+        EXPECT_EQ(runs, 1) << name;
+        EXPECT_EQ(ranOn != std::this_thread::get_id(), onWorker) << name;
+        EXPECT_EQ(log.Lines().size(), logLines) << name;
+    }
+}
+
+TEST_F(Textures, PixelsSetWhileADecoderRunsAheadStay) {
+    int runs = 0;
+    std::thread::id ranOn;
+    Texture2D texture(1, 1, ThreadNotingDecoder{{Color32{1, 1, 1, 1}}, &ranOn, &runs},
+                      Texture2D::DecoderThreads::Any);
+    texture.DecodeAhead();
+    texture.SetPixels({Color32{7, 7, 7, 7}});
+    EXPECT_TRUE(texture.Decoded());
+    EXPECT_EQ(texture.GetPixel(0, 0), (Color32{7, 7, 7, 7}));
     EXPECT_EQ(texture.Version(), 2u);
 }
 

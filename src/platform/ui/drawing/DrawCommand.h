@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -28,5 +29,13 @@ struct DrawCommand {
     float clipFadeBottom = 0.0f;   // screen pixels above the clip's bottom edge
     std::uint64_t meshVersion = 0; // changes whenever the vertices change
 };
+
+// Starts decoding every picture of a frame that may decode on a worker, so that they decode at
+// once, and while the renderer opens on the first frame, rather than one after another as drawn.
+inline void DecodeTexturesAhead(std::span<const DrawCommand> commands) {
+    for (const DrawCommand& command : commands)
+        if (command.texture)
+            command.texture->DecodeAhead();
+}
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace Engine {
 
@@ -22,8 +23,9 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
     m_Pixels.resize(PixelCount());
 }
 
-Texture2D::Texture2D(int width, int height, PixelDecoder decoder)
-    : m_Width(width), m_Height(height), m_Decoder(std::move(decoder)), m_Id(NextTextureId()) {
+Texture2D::Texture2D(int width, int height, PixelDecoder decoder, DecoderThreads threads)
+    : m_Width(width), m_Height(height), m_Decoder(std::move(decoder)), m_DecoderThreads(threads),
+      m_Id(NextTextureId()) {
     if (!m_Decoder)
         m_Pixels.resize(PixelCount());
 }
@@ -32,11 +34,26 @@ std::size_t Texture2D::PixelCount() const {
     return static_cast<std::size_t>(std::max(0, m_Width)) * static_cast<std::size_t>(std::max(0, m_Height));
 }
 
+void Texture2D::DecodeAhead() {
+    if (!m_Decoder || m_DecoderThreads != DecoderThreads::Any)
+        return;
+    try {
+        m_Ahead = std::async(std::launch::async, m_Decoder);
+        m_Decoder = nullptr;
+    } catch (const std::system_error&) {
+        // No thread to spare: the first use decodes on its own thread, as without this call.
+    }
+}
+
 void Texture2D::Decode() const {
-    // The decoder goes first: whatever it does, it runs once.
-    const PixelDecoder decoder = std::move(m_Decoder);
-    m_Decoder = nullptr;
-    m_Pixels = decoder();
+    if (m_Ahead.valid()) {
+        m_Pixels = m_Ahead.get();
+    } else {
+        // The decoder goes first: whatever it does, it runs once.
+        const PixelDecoder decoder = std::move(m_Decoder);
+        m_Decoder = nullptr;
+        m_Pixels = decoder();
+    }
     if (m_Pixels.size() != PixelCount()) {
         // The size was only the header's claim: nothing is allocated for pixels that never came.
         Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
@@ -46,7 +63,7 @@ void Texture2D::Decode() const {
 }
 
 const std::vector<Color32>& Texture2D::Pixels() const {
-    if (m_Decoder)
+    if (!Decoded())
         Decode();
     return m_Pixels;
 }
@@ -79,6 +96,7 @@ float Texture2D::GetAlphaBilinear(Vector2 uv) const {
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
     m_Decoder = nullptr;
+    m_Ahead = {}; // waits for a decoder running ahead: it holds nothing of ours, but is not left unowned
     m_Pixels = std::move(pixels);
     m_Pixels.resize(PixelCount());
     ++m_Version;
