@@ -43,10 +43,6 @@ class Modulation {
 public:
     explicit Modulation(const SDL_Color& color) {
         const std::uint8_t channels[4] = {color.r, color.g, color.b, color.a};
-        for (std::size_t channel = 0; channel < 4; ++channel)
-            for (int value = 0; value < 256; ++value)
-                m_Times[channel][static_cast<std::size_t>(value)] =
-                    Times(static_cast<std::uint8_t>(value), channels[channel]);
         for (std::size_t i = 0; i < m_Factors.size(); ++i)
             m_Factors[i] = channels[i % 4];
     }
@@ -91,10 +87,10 @@ private:
     Color32 Of(Color32 texel) const {
         if (texel.a == 0)
             return {0, 0, 0, 0};
-        return {m_Times[0][texel.r], m_Times[1][texel.g], m_Times[2][texel.b], m_Times[3][texel.a]};
+        return {Times(texel.r, m_Factors[0]), Times(texel.g, m_Factors[1]), Times(texel.b, m_Factors[2]),
+                Times(texel.a, m_Factors[3])};
     }
 
-    std::array<std::array<std::uint8_t, 256>, 4> m_Times;
     std::array<std::uint8_t, 4 * sizeof(Color32)> m_Factors; // each channel's, four texels long
 };
 
