@@ -3,8 +3,11 @@
 # headless with every frame drawn (--draw-every-frame) on the software renderer, with a fixed seed,
 # and the baseline clears and copies one full-screen texture as many frames at the same size; the
 # frame clock (LD_PRELOAD) records both. The two alternate RUNS times (default 3) so that both meet
-# the same load; p50 and p99 come from all measured frames of all runs. Target: quintara's p99 at
-# most 3x the baseline's p99.
+# the same load. Each run's p99 ratio sets quintara's p99 against the baseline run right after it,
+# and the figure is the median of those ratios, so that a burst of load on the shared machine in
+# one run moves one ratio, not the pooled percentiles of both programs; p50 and p99 of each
+# program come from all measured frames of all runs. Target: quintara's p99 at most 3x the
+# baseline's p99.
 #
 # A script's lines before a "# measure" line are the way to what it measures (page changes, taps):
 # that part is run once alone to count its frames, and those frames are left out of the figures.
@@ -60,22 +63,26 @@ while read -r name size script; do
       "$baseline" "${size%x*}" "${size#*x}" "$((frames + 1))"
   done
   python3 - "$work" "$name" "$size" "$skip" <<'PY'
-import glob, sys
+import glob, statistics, sys
 work, name, size, skipped = sys.argv[1:]
-def frames(program):
-    times = []
-    for path in sorted(glob.glob(f"{work}/{name}.{program}.*")):
-        times += [float(line) / 1000.0 for line in open(path) if line.strip()]
-    return sorted(times)
+def times(path):
+    return sorted(float(line) / 1000.0 for line in open(path) if line.strip())
 def percentile(times, p):
     return times[min(len(times) - 1, int(p / 100.0 * len(times)))]
-app, base = frames("quintara"), frames("baseline")
-ratio = percentile(app, 99) / percentile(base, 99)
+def pooled(program):
+    return sorted(t for path in glob.glob(f"{work}/{name}.{program}.*") for t in times(path))
+# Each quintara run against the baseline run right after it, under the same load.
+runs = sorted(glob.glob(f"{work}/{name}.quintara.*"))
+ratios = [percentile(times(path), 99) / percentile(times(path.replace(".quintara.", ".baseline.")), 99)
+          for path in runs]
+ratio = statistics.median(ratios)
+app, base = pooled("quintara"), pooled("baseline")
 print(f"frame times, {name} at {size}, software renderer, {len(app)} frames measured "
       f"({skipped} on the way there left out per run): "
       f"quintara p50 {percentile(app, 50):.2f} ms, p99 {percentile(app, 99):.2f} ms, max {app[-1]:.2f} ms; "
       f"baseline p50 {percentile(base, 50):.2f} ms, p99 {percentile(base, 99):.2f} ms; "
-      f"p99 ratio {ratio:.2f}x (target <= 3.00x) {'met' if ratio <= 3.0 else 'NOT MET'}")
+      f"p99 ratio {ratio:.2f}x, the median of the runs' {', '.join(f'{r:.2f}x' for r in ratios)} "
+      f"(target <= 3.00x) {'met' if ratio <= 3.0 else 'NOT MET'}")
 PY
 done <"$here/scenarios.list"
 exit $status

@@ -29,6 +29,71 @@ int Sampled(int offset, int pixels, int texels) {
                             (2 * static_cast<std::int64_t>(pixels)));
 }
 
+// A channel times a colour channel over 255, rounded down as SDL modulates it; exact for every
+// pair of bytes, in 16-bit steps that the compiler spreads across vector lanes.
+std::uint8_t Times(std::uint8_t channel, std::uint8_t factor) {
+    const auto product = static_cast<std::uint16_t>(channel * factor);
+    return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+}
+
+static_assert(sizeof(Color32) == 4, "a texel is its four channels, red first");
+
+// The modulation of texels by a colour, per channel.
+class Modulation {
+public:
+    explicit Modulation(const SDL_Color& color) {
+        const std::uint8_t channels[4] = {color.r, color.g, color.b, color.a};
+        for (std::size_t i = 0; i < m_Factors.size(); ++i)
+            m_Factors[i] = channels[i % 4];
+    }
+
+    // Colours `count` texels one to one into `out`, channel by channel, a block of texels at a
+    // time; returns the lowest alpha written.
+    std::uint8_t Row(const Color32* texels, Color32* out, int count) const {
+        const auto* from = reinterpret_cast<const std::uint8_t*>(texels);
+        auto* to = reinterpret_cast<std::uint8_t*>(out);
+        const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(Color32);
+        std::size_t i = 0;
+        for (; i + m_Factors.size() <= bytes; i += m_Factors.size())
+            for (std::size_t k = 0; k < m_Factors.size(); ++k)
+                to[i + k] = Times(from[i + k], m_Factors[k]);
+        for (; i < bytes; ++i)
+            to[i] = Times(from[i], m_Factors[i % 4]);
+        std::uint8_t alphaFloor = 255;
+        for (int x = 0; x < count; ++x)
+            alphaFloor = std::min(alphaFloor, out[x].a);
+        return alphaFloor;
+    }
+
+    // Colours the texel each pixel samples (`columns`) into `out`; returns the lowest alpha
+    // written. A picture drawn wider repeats its texels along the row: each is coloured once.
+    std::uint8_t Row(const Color32* line, const std::vector<int>& columns, Color32* out) const {
+        std::uint8_t alphaFloor = 255;
+        int lastColumn = -1;
+        Color32 coloured;
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            if (columns[x] != lastColumn) {
+                lastColumn = columns[x];
+                coloured = Of(line[lastColumn]);
+                alphaFloor = std::min(alphaFloor, coloured.a);
+            }
+            out[x] = coloured;
+        }
+        return alphaFloor;
+    }
+
+private:
+    // A transparent texel stays so whatever its colour: blending it changes nothing.
+    Color32 Of(Color32 texel) const {
+        if (texel.a == 0)
+            return {0, 0, 0, 0};
+        return {Times(texel.r, m_Factors[0]), Times(texel.g, m_Factors[1]), Times(texel.b, m_Factors[2]),
+                Times(texel.a, m_Factors[3])};
+    }
+
+    std::array<std::uint8_t, 4 * sizeof(Color32)> m_Factors; // each channel's, four texels long
+};
+
 } // namespace
 
 void SdlCopyBaker::Copy(SDL_Renderer& renderer, const Texture2D& texture, bool upright,
@@ -43,7 +108,8 @@ void SdlCopyBaker::Copy(SDL_Renderer& renderer, const Texture2D& texture, bool u
     const SDL_Rect part{shown.x - target.x, shown.y - target.y, shown.w, shown.h};
     if (!baked.texture || baked.version != texture.Version() || !SameRect(baked.shown, part) ||
         baked.color != Packed(color)) {
-        if (!Bake(renderer, baked, texture, upright, source, target, part, color)) {
+        if (!Bake(renderer, baked, texture, upright, source, target, part, color,
+                  {std::min(target.w, visible.w), std::min(target.h, visible.h)})) {
             m_Baked.erase(
                 {texture.Id(), upright, source.x, source.y, source.w, source.h, target.w, target.h});
             return;
@@ -58,9 +124,9 @@ void SdlCopyBaker::Copy(SDL_Renderer& renderer, const Texture2D& texture, bool u
 
 bool SdlCopyBaker::Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& texture, bool upright,
                         const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& part,
-                        const SDL_Color& color) {
+                        const SDL_Color& color, SDL_Point room) {
     if (!baked.texture || baked.size.x < part.w || baked.size.y < part.h) {
-        baked.size = {std::max(baked.size.x, part.w), std::max(baked.size.y, part.h)};
+        baked.size = {std::max(part.w, room.x), std::max(part.h, room.y)};
         baked.texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                               baked.size.x, baked.size.y));
         if (!baked.texture) {
@@ -68,22 +134,16 @@ bool SdlCopyBaker::Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& t
                              SDL_GetError());
             return false;
         }
-        SDL_SetTextureBlendMode(baked.texture.get(), SDL_BLENDMODE_BLEND);
     }
     const std::vector<Color32>& texels = texture.Pixels();
     const int width = texture.Width();
     const int height = texture.Height();
-    // Which texel of a row each column samples, worked out once.
-    m_Columns.resize(static_cast<std::size_t>(part.w));
-    for (int x = 0; x < part.w; ++x)
-        m_Columns[static_cast<std::size_t>(x)] = source.x + Sampled(part.x + x, target.w, source.w);
-    // Each channel's modulation as a table, as SDL computes it: texel * colour / 255.
-    std::array<std::array<std::uint8_t, 256>, 4> times;
-    const std::uint8_t channels[4] = {color.r, color.g, color.b, color.a};
-    for (std::size_t channel = 0; channel < 4; ++channel)
-        for (int value = 0; value < 256; ++value)
-            times[channel][static_cast<std::size_t>(value)] =
-                static_cast<std::uint8_t>(value * channels[channel] / 255);
+    // Which texel of a row each column samples, worked out once; none when they run one to one.
+    const bool oneToOne = source.w == target.w;
+    m_Columns.resize(oneToOne ? 0 : static_cast<std::size_t>(part.w));
+    for (std::size_t x = 0; x < m_Columns.size(); ++x)
+        m_Columns[x] = source.x + Sampled(part.x + static_cast<int>(x), target.w, source.w);
+    const Modulation modulated(color);
     void* locked = nullptr;
     int pitch = 0;
     const SDL_Rect region{0, 0, part.w, part.h};
@@ -92,6 +152,7 @@ bool SdlCopyBaker::Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& t
         return false;
     }
     int lastRow = -1;
+    std::uint8_t alphaFloor = 255; // the lowest alpha baked
     for (int y = 0; y < part.h; ++y) {
         auto* out = reinterpret_cast<Color32*>(static_cast<std::uint8_t*>(locked) +
                                                static_cast<std::ptrdiff_t>(y) * pitch);
@@ -105,20 +166,14 @@ bool SdlCopyBaker::Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& t
         // Texture2D keeps its bottom row first.
         const Color32* line = &texels[static_cast<std::size_t>(upright ? height - 1 - row : row) *
                                       static_cast<std::size_t>(width)];
-        // A picture drawn wider repeats its texels along the row.
-        int lastColumn = -1;
-        Color32 coloured;
-        for (int x = 0; x < part.w; ++x) {
-            const int column = m_Columns[static_cast<std::size_t>(x)];
-            if (column != lastColumn) {
-                const Color32 texel = line[column];
-                coloured = {times[0][texel.r], times[1][texel.g], times[2][texel.b], times[3][texel.a]};
-                lastColumn = column;
-            }
-            out[x] = coloured;
-        }
+        alphaFloor = std::min(alphaFloor, oneToOne ? modulated.Row(line + source.x + part.x, out, part.w)
+                                                   : modulated.Row(line, m_Columns, out));
     }
     SDL_UnlockTexture(baked.texture.get());
+    // Blending an opaque pixel leaves it as it is, and a straight copy takes a third of the time
+    // (the full-screen background above all).
+    SDL_SetTextureBlendMode(baked.texture.get(),
+                            alphaFloor == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ++m_Bakes;
     return true;
 }

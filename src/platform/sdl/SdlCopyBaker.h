@@ -41,8 +41,12 @@ private:
         bool used = true;
     };
 
+    // Bakes the part of the copy that shows into `baked`, whose texture has room for `room`
+    // pixels (all the output can show of the copy), so that a copy sliding in is not given a new
+    // texture each frame.
     bool Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& texture, bool upright,
-              const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& part, const SDL_Color& color);
+              const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& part, const SDL_Color& color,
+              SDL_Point room);
 
     std::map<Key, Baked> m_Baked;
     std::vector<int> m_Columns;

@@ -245,6 +245,16 @@ void SdlRenderer::Fill(const SDL_Color& color, const SDL_Rect& rect) {
 void SdlRenderer::DrawTriangles(const DrawCommand& command) {
     if (m_Triangles.empty())
         return;
+    if (DrawsAsUntextured(command)) {
+        // The vertices' colours are what the white texel shows: SDL's software triangles take a
+        // third of the time without a texture to sample, and cover the same pixels.
+        SDL_SetRenderDrawBlendMode(&m_Renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(&m_Renderer, nullptr, m_Triangles.data(), static_cast<int>(m_Triangles.size()),
+                           nullptr, 0);
+        SDL_SetRenderDrawBlendMode(&m_Renderer, SDL_BLENDMODE_NONE);
+        m_Triangles.clear();
+        return;
+    }
     SDL_Texture* texture = command.texture ? Upload(command.texture, false) : nullptr;
     // Drawn without its texture it would be a plain box where a picture should be.
     if (!command.texture || texture) {
@@ -256,6 +266,14 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command) {
                            nullptr, 0);
     }
     m_Triangles.clear();
+}
+
+bool SdlRenderer::DrawsAsUntextured(const DrawCommand& command) const {
+    if (!m_Software || m_Quads != Quads::AsRectangles || !command.texture || command.texture->Width() != 1 ||
+        command.texture->Height() != 1 || command.texture->Pixels().size() != 1)
+        return false;
+    const Color32 texel = command.texture->Pixels()[0];
+    return texel.r == 255 && texel.g == 255 && texel.b == 255 && texel.a == 255;
 }
 
 SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool upright) {

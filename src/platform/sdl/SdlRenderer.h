@@ -67,6 +67,9 @@ private:
                   const SDL_Rect& target, const SDL_Color& color);
     // Draws the triangles gathered so far with the command's texture.
     void DrawTriangles(const DrawCommand& command);
+    // Whether the command's triangles show one opaque white texel, which the software renderer
+    // draws as the vertices' own colours, without the texture (not the reference triangles).
+    bool DrawsAsUntextured(const DrawCommand& command) const;
     // Draws a quad that shows its texture pixel for pixel as a straight copy to `rect`.
     void Copy(const DrawCommand& command, const SDL_Rect& rect);
     void DropUnused();

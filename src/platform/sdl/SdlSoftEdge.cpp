@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace Engine {
 
@@ -12,17 +11,10 @@ namespace {
 
 constexpr auto Format = SDL_PIXELFORMAT_RGBA32;
 
-std::uint32_t Mix(std::uint32_t behind, std::uint32_t drawn, float share) {
-    std::uint8_t from[4], to[4], out[4];
-    std::memcpy(from, &behind, 4);
-    std::memcpy(to, &drawn, 4);
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<std::uint8_t>(static_cast<float>(from[i]) +
-                                           (static_cast<float>(to[i]) - static_cast<float>(from[i])) * share +
-                                           0.5f);
-    std::uint32_t mixed;
-    std::memcpy(&mixed, out, 4);
-    return mixed;
+// A channel of what lay behind mixed toward the drawn one by `share`, rounded to the nearest.
+std::uint8_t Mix(std::uint8_t behind, std::uint8_t drawn, float share) {
+    const auto from = static_cast<float>(behind);
+    return static_cast<std::uint8_t>(from + (static_cast<float>(drawn) - from) * share + 0.5f);
 }
 
 } // namespace
@@ -77,12 +69,16 @@ bool SdlSoftEdge::Read(SDL_Renderer& renderer, const SDL_Rect& rect, std::vector
 }
 
 void SdlSoftEdge::Blend(Band& band) {
+    // Channel by channel along a row, which the compiler spreads across vector lanes.
+    const std::size_t rowBytes = static_cast<std::size_t>(band.rect.w) * sizeof(std::uint32_t);
+    const auto* behind = reinterpret_cast<const std::uint8_t*>(band.behind.data());
+    auto* drawn = reinterpret_cast<std::uint8_t*>(band.drawn.data());
     // A band cut by the output keeps its rows' distances from the edge.
     for (int row = 0; row < band.rect.h; ++row) {
         const float share = Share(std::abs(band.rect.y + row - band.edgeRow), band.rows);
-        const std::size_t start = static_cast<std::size_t>(row) * static_cast<std::size_t>(band.rect.w);
-        for (std::size_t i = start; i < start + static_cast<std::size_t>(band.rect.w); ++i)
-            band.drawn[i] = Mix(band.behind[i], band.drawn[i], share);
+        const std::size_t start = static_cast<std::size_t>(row) * rowBytes;
+        for (std::size_t i = start; i < start + rowBytes; ++i)
+            drawn[i] = Mix(behind[i], drawn[i], share);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ using Engine::DrawCommand;
 using Engine::SdlRenderer;
 using Engine::Texture2D;
 using Engine::UIVertex;
+using Engine::Vector2;
 
 constexpr int Width = 48;
 constexpr int Height = 36;
@@ -34,6 +36,17 @@ struct Mesh {
             vertices.push_back(vertex);
         }
         for (const std::uint32_t step : {0u, 1u, 2u, 2u, 3u, 0u})
+            indices.push_back(base + step);
+    }
+    void AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color32 colorA, Color32 colorB, Color32 colorC) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        for (const auto& [position, color] : {std::pair{a, colorA}, {b, colorB}, {c, colorC}}) {
+            UIVertex vertex;
+            vertex.position = {position.x, position.y, 0};
+            vertex.color = color;
+            vertices.push_back(vertex);
+        }
+        for (const std::uint32_t step : {0u, 1u, 2u})
             indices.push_back(base + step);
     }
     std::vector<UIVertex> vertices;
@@ -114,6 +127,20 @@ std::vector<Case> Cases() {
         c.mesh.AddQuad(10, 2, 38, 30, 0.25f, 0, 0.75f, 1, white);
         c.mesh.AddQuad(38, 2, 46, 30, 0.75f, 0, 1, 1, white);
     });
+    add("translucent fan of slanted triangles in one colour (no texture sampled)", [&](Case& c) {
+        c.picture = false;
+        const Color32 color{250, 240, 200, 90};
+        const Vector2 centre{24, 18};
+        const Vector2 rim[] = {{24, 34}, {40, 23}, {34, 3}, {13, 4}, {7, 24}};
+        for (int i = 0; i < 5; ++i)
+            c.mesh.AddTriangle(centre, rim[i], rim[(i + 1) % 5], color, color, color);
+        c.tint = {1, 1, 1, 0.8f};
+    });
+    add("triangle with a colour per corner (no texture sampled)", [&](Case& c) {
+        c.picture = false;
+        c.mesh.AddTriangle({2.5f, 3}, {44, 9.2f}, {20, 33.7f}, {255, 0, 0, 255}, {0, 255, 0, 160},
+                           {0, 0, 255, 40});
+    });
     add("mirrored left to right (left to the triangles)",
         [&](Case& c) { c.mesh.AddQuad(4, 2, 44, 32, 1, 0, 0, 1, white); });
     add("between texels (left to the triangles)",
@@ -148,12 +175,14 @@ Engine::SdlSurfacePtr Drawn(const Case& shown, SdlRenderer::Quads quads) {
 
 class SdlRectangleShortcutTest : public Testing::TestWorld {};
 
-// The rectangles cover the pixels the triangles cover and show the picture in the same colours.
-// Two roundings differ: SDL's plain blended copy and fill work in steps of 1/256 where its
-// triangles divide by 255, so a blended channel may differ by one or two; and the triangles spread
-// a picture's texels over the quad as if it were one texel narrower and lower (the last column and
-// row barely show), where the copy takes the texel nearest each pixel centre, so a pixel may show
-// the neighbouring texel: one texel's step more.
+// The rectangles cover the pixels the triangles cover and show the picture in the same colours,
+// and so do triangles drawn without the white texel they would sample. Two roundings differ:
+// SDL's plain blended copy and fill work in steps of 1/256 where its textured triangles divide
+// by 255, and its untextured triangles blend by their own rounding, so a blended channel may
+// differ by one or two; and the triangles spread a picture's texels over the quad as if it were
+// one texel narrower and lower (the last column and row barely show), where the copy takes the
+// texel nearest each pixel centre, so a pixel may show the neighbouring texel: one texel's step
+// more.
 TEST_F(SdlRectangleShortcutTest, RectanglesDrawWhatTheTrianglesDraw) {
     for (const Case& shown : Cases()) {
         const auto rectangles = Drawn(shown, SdlRenderer::Quads::AsRectangles);

@@ -159,6 +159,46 @@ TEST_F(SdlRendererTest, AScaledPictureShowsEveryTexelOverAnEvenBlock) {
     EXPECT_NEAR(At(3 + 6, 5 + 4).b, 100, 2);
 }
 
+// A tinted picture copied pixel for pixel is coloured as the same picture drawn twice as large:
+// every texel, whichever of its 256 values each channel holds, to the same pixel as the block of
+// two by two that it covers there.
+TEST_F(SdlRendererTest, APixelForPixelCopyIsTintedAsAScaledOne) {
+    std::vector<Color32> pixels;
+    for (int i = 0; i < 128; ++i) // red and green together take every value once
+        pixels.push_back({static_cast<std::uint8_t>(2 * i), static_cast<std::uint8_t>(2 * i + 1),
+                          static_cast<std::uint8_t>(255 - 2 * i), static_cast<std::uint8_t>(37 * i % 256)});
+    const auto texture = std::make_shared<Texture2D>(16, 8, pixels);
+    const auto drawn = [&](int scale) {
+        const Quad quad(0, 0, 16.0f * scale, 8.0f * scale, {230, 77, 255, 200});
+        auto command = quad.Command(texture);
+        command.tint = Color{1.0f, 0.6f, 0.9f, 0.7f};
+        renderer.Draw(std::vector{command});
+        std::vector<Color32> frame;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                frame.push_back(At(x * scale, y * scale));
+        return frame;
+    };
+    EXPECT_EQ(drawn(1), drawn(2));
+}
+
+// A prepared copy whose pixels are all opaque replaces what lies behind it; one with a single
+// see-through texel, wherever it lies, still lets that show through.
+TEST_F(SdlRendererTest, APreparedCopyShowsWhatIsBehindItsSeeThroughTexels) {
+    const Color32 red{255, 0, 0, 255};
+    const Quad backdrop(0, 0, Width, Height, {0, 255, 0, 255});
+    const Quad quad(4, 4, 12, 12); // 2 x 2 texels, each over 4 x 4 pixels
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{0}}) {
+        // Bottom row first: the last texel is the top right one.
+        const auto texture =
+            std::make_shared<Texture2D>(2, 2, std::vector<Color32>{red, red, red, {255, 0, 0, alpha}});
+        renderer.Draw(std::vector{backdrop.Command(), quad.Command(texture)});
+        EXPECT_EQ(At(5, 5), red);
+        const Color32 behind = alpha == 255 ? red : Color32{0, 255, 0, 255};
+        EXPECT_EQ(At(10, 10), behind) << "texel alpha " << int{alpha};
+    }
+}
+
 // On the software renderer a scaled or tinted copy is prepared once in output pixels and kept
 // while it stays the same: moving it whole within the output, or drawing it again, prepares
 // nothing; a new tint or a new part showing does.
