@@ -103,8 +103,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Quads quads, PixelsAfterUpload 
     : m_Renderer(renderer), m_Quads(quads) {
     SDL_RendererInfo info;
     m_Software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    m_ReleaseUploaded = afterUpload == PixelsAfterUpload::Release ||
-                        (afterUpload == PixelsAfterUpload::ByRenderer && !m_Software);
+    m_ReleaseUploaded = afterUpload == PixelsAfterUpload::Release || !m_Software;
 }
 
 void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) {

@@ -26,10 +26,11 @@ class SdlRenderer {
 public:
     // AsTriangles draws every quad through the triangles: the reference the rectangles are held to.
     enum class Quads { AsRectangles, AsTriangles };
-    // What becomes of a texture's CPU pixels once uploaded. An accelerated renderer holds its own
-    // copy, so pixels that can be decoded again go (Texture2D::ReleasePixels); the software
-    // renderer reads them to bake its copies (SdlCopyBaker), so there they stay.
-    enum class PixelsAfterUpload { ByRenderer, Keep, Release };
+    // What becomes of a texture's CPU pixels once uploaded. By the renderer: an accelerated one
+    // holds its own copy, so pixels that can be decoded again go (Texture2D::ReleasePixels); the
+    // software renderer reads them to bake its copies (SdlCopyBaker), so there they stay. Release
+    // lets them go on any renderer.
+    enum class PixelsAfterUpload { ByRenderer, Release };
 
     explicit SdlRenderer(SDL_Renderer& renderer, Quads quads = Quads::AsRectangles,
                          PixelsAfterUpload afterUpload = PixelsAfterUpload::ByRenderer);
