@@ -41,7 +41,11 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
 
 } // namespace
 
-std::shared_ptr<Engine::Sprite> ArtLibrary::Sprite(std::string_view name, Engine::Vector4 border) const {
+std::shared_ptr<Engine::Texture2D> ArtLibrary::Texture(std::string_view name) const {
+    const auto known = m_Textures.find(name);
+    if (known != m_Textures.end())
+        if (auto texture = known->second.lock())
+            return texture;
     const std::filesystem::path file = m_Directory / (std::string(name) + ".png");
     Engine::World* world = Engine::World::Current();
     Engine::PictureCodec* codec = world ? world->Service<Engine::PictureCodec>() : nullptr;
@@ -58,6 +62,14 @@ std::shared_ptr<Engine::Sprite> ArtLibrary::Sprite(std::string_view name, Engine
         Engine::Log::Error("Picture " + file.string() + " cannot be decoded; drawn as a plain colour");
         return nullptr;
     }
+    m_Textures.insert_or_assign(std::string(name), texture);
+    return texture;
+}
+
+std::shared_ptr<Engine::Sprite> ArtLibrary::Sprite(std::string_view name, Engine::Vector4 border) const {
+    std::shared_ptr<Engine::Texture2D> texture = Texture(name);
+    if (!texture)
+        return nullptr;
     auto sprite = Engine::Sprite::Create(std::move(texture), border);
     sprite->SetName(std::string(name));
     return sprite;

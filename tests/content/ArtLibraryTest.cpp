@@ -56,6 +56,34 @@ TEST_F(ArtLibraryTest, APictureFileIsHandedToTheCodecWhole) {
     EXPECT_EQ(received, 12u);
 }
 
+// The five pins of a page are one picture: one texture to decode and upload, each sprite with its
+// own border; once no sprite holds it, the file is read again.
+TEST_F(ArtLibraryTest, SpritesOfOnePictureShareItsTextureWhileAnyLives) {
+    std::ofstream(directory / "pin.png", std::ios::binary) << "pin";
+    std::ofstream(directory / "card.png", std::ios::binary) << "card";
+    auto first = art.Sprite("pin");
+    const auto second = art.Sprite("pin", {4, 4, 4, 4});
+    const auto card = art.Sprite("card");
+    ASSERT_TRUE(first && second && card);
+    EXPECT_EQ(first->Texture(), second->Texture());
+    EXPECT_NE(first->Texture(), card->Texture());
+    EXPECT_EQ(second->Border(), (Engine::Vector4{4, 4, 4, 4}));
+    EXPECT_EQ(first->Border(), (Engine::Vector4{}));
+    EXPECT_EQ(received, 7u);
+
+    const std::weak_ptr<Engine::Texture2D> shared = first->Texture();
+    first.reset();
+    EXPECT_EQ(art.Sprite("pin")->Texture(), shared.lock());
+    EXPECT_EQ(received, 7u);
+}
+
+TEST_F(ArtLibraryTest, APictureNoSpriteHoldsIsReadAgain) {
+    std::ofstream(directory / "pin.png", std::ios::binary) << "pin";
+    ASSERT_NE(art.Sprite("pin"), nullptr);
+    ASSERT_NE(art.Sprite("pin"), nullptr);
+    EXPECT_EQ(received, 6u);
+}
+
 TEST_F(ArtLibraryTest, AFileTooLargeForAPictureIsRefusedUnread) {
     // Sparse: the size is declared, no disk is used.
     std::ofstream(directory / "huge.png").close();

@@ -99,9 +99,12 @@ int FadeRows(float pixels) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Quads quads) : m_Renderer(renderer), m_Quads(quads) {
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Quads quads, PixelsAfterUpload afterUpload)
+    : m_Renderer(renderer), m_Quads(quads) {
     SDL_RendererInfo info;
     m_Software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_ReleaseUploaded = afterUpload == PixelsAfterUpload::Release ||
+                        (afterUpload == PixelsAfterUpload::ByRenderer && !m_Software);
 }
 
 void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) {
@@ -315,6 +318,8 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool
         SDL_UpdateTexture(cached.texture.get(), nullptr, pixels.data(), pitch);
     }
     ++m_Uploads;
+    if (m_ReleaseUploaded)
+        texture->ReleasePixels();
     return cached.texture.get();
 }
 

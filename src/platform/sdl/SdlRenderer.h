@@ -26,8 +26,13 @@ class SdlRenderer {
 public:
     // AsTriangles draws every quad through the triangles: the reference the rectangles are held to.
     enum class Quads { AsRectangles, AsTriangles };
+    // What becomes of a texture's CPU pixels once uploaded. An accelerated renderer holds its own
+    // copy, so pixels that can be decoded again go (Texture2D::ReleasePixels); the software
+    // renderer reads them to bake its copies (SdlCopyBaker), so there they stay.
+    enum class PixelsAfterUpload { ByRenderer, Keep, Release };
 
-    explicit SdlRenderer(SDL_Renderer& renderer, Quads quads = Quads::AsRectangles);
+    explicit SdlRenderer(SDL_Renderer& renderer, Quads quads = Quads::AsRectangles,
+                         PixelsAfterUpload afterUpload = PixelsAfterUpload::ByRenderer);
 
     void Draw(std::span<const DrawCommand> commands, Color clearColor = {0, 0, 0, 1});
     // The last drawn frame, read back from the output (RGBA, top row first).
@@ -73,6 +78,7 @@ private:
     Quads m_Quads;
     // SDL's software renderer scales and colours copies pixel by pixel in a generic loop.
     bool m_Software = false;
+    bool m_ReleaseUploaded = false;
     // By texture id and orientation (upright or not).
     std::map<std::pair<std::uint64_t, bool>, CachedTexture> m_Textures;
     SdlCopyBaker m_Baker;

@@ -53,10 +53,10 @@ int LineLeft(TextAlignment alignment, int blockWidth, int lineWidth) {
     return 0;
 }
 
-// Takes the coverage of SDL_ttf's ARGB line into the white block (rows bottom to top) with its
-// top-left corner at `left`, `top` (from the top); ink outside the block is cut off.
+// Takes the coverage of SDL_ttf's ARGB line into the block's coverage (rows bottom to top) with
+// its top-left corner at `left`, `top` (from the top); ink outside the block is cut off.
 void CopyCoverage(const SDL_Surface& line, int left, int top, int width, int height,
-                  std::vector<Color32>& pixels) {
+                  std::vector<std::uint8_t>& coverage) {
     const std::uint32_t alphaMask = line.format->Amask;
     const int alphaShift = line.format->Ashift;
     const int firstX = std::max(0, -left);
@@ -64,12 +64,12 @@ void CopyCoverage(const SDL_Surface& line, int left, int top, int width, int hei
     for (int row = std::max(0, -top); row < line.h && top + row < height; ++row) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(
             static_cast<const std::uint8_t*>(line.pixels) + row * line.pitch);
-        Color32* target =
-            &pixels[static_cast<std::size_t>(height - 1 - (top + row)) * static_cast<std::size_t>(width)];
+        std::uint8_t* target =
+            &coverage[static_cast<std::size_t>(height - 1 - (top + row)) * static_cast<std::size_t>(width)];
         // Lines moved together may overlap: each pixel keeps the stronger coverage.
         for (int x = firstX; x < endX; ++x) {
             const auto alpha = static_cast<std::uint8_t>((source[x] & alphaMask) >> alphaShift);
-            target[left + x].a = std::max(target[left + x].a, alpha);
+            target[left + x] = std::max(target[left + x], alpha);
         }
     }
 }
@@ -218,9 +218,9 @@ std::shared_ptr<Texture2D> SdlTextRasterizer::Rasterize(const TextRequest& reque
     const Layout layout = LayoutOf(*font, request);
     if (layout.width <= 0 || layout.height <= 0)
         return nullptr;
-    std::vector<Color32> pixels(static_cast<std::size_t>(layout.width) *
-                                    static_cast<std::size_t>(layout.height),
-                                Color32{255, 255, 255, 0});
+    // Only the coverage is kept: the white RGBA pixels are made from it when they are used.
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(layout.width) *
+                                       static_cast<std::size_t>(layout.height));
     for (std::size_t index = 0; index < layout.lines.size(); ++index) {
         if (layout.lines[index].empty())
             continue;
@@ -234,12 +234,12 @@ std::shared_ptr<Texture2D> SdlTextRasterizer::Rasterize(const TextRequest& reque
         if (rendered->format->BytesPerPixel != 4 || SDL_MUSTLOCK(rendered.get()))
             return nullptr; // SDL_ttf's blended output is always 32-bit ARGB
         CopyCoverage(*rendered, LineLeft(request.alignment, layout.width, layout.lineWidths[index]),
-                     LineTop(*font, index, request.lineSpacing), layout.width, layout.height, pixels);
+                     LineTop(*font, index, request.lineSpacing), layout.width, layout.height, coverage);
     }
     if (layout.cut)
         Log::ErrorFormat("A text of more than {} lines is drawn cut to its first {}", layout.lines.size(),
                          layout.lines.size());
-    return std::make_shared<Texture2D>(layout.width, layout.height, std::move(pixels));
+    return Texture2D::WhiteWithCoverage(layout.width, layout.height, std::move(coverage));
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/sdl/SdlHandles.h"
+#include "support/CountingDecoder.h"
 #include "support/TestWorld.h"
 
 #include <cmath>
@@ -249,6 +250,85 @@ TEST_F(SdlRendererTest, APictureThatFailedToDecodeIsNotDrawn) {
         EXPECT_EQ(At(20, 15), (Color32{0, 0, 0, 255})) << "frame " << frame;
     }
     EXPECT_EQ(renderer.UploadCount(), 0u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// Pixels a renderer with its own copies of the textures need not keep: a 4 x 3 picture with
+// every pixel its own, drawn pixel for pixel (the upload path on any renderer).
+class ReleasedPixels : public SdlRendererTest {
+protected:
+    std::vector<Color32> Picture() const {
+        std::vector<Color32> pixels;
+        for (std::uint8_t i = 0; i < 12; ++i)
+            pixels.push_back(
+                {static_cast<std::uint8_t>(20 * i), 100, static_cast<std::uint8_t>(240 - 20 * i), 255});
+        return pixels;
+    }
+    void DrawPicture(Engine::SdlRenderer& drawing, const std::shared_ptr<Texture2D>& texture) {
+        drawing.Draw(std::vector{quad.Command(texture)});
+    }
+    std::vector<Color32> Drawn() {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x)
+                pixels.push_back(At(x, y));
+        return pixels;
+    }
+    const Quad quad{0, 0, 4, 3, {255, 255, 255, 255}};
+    Engine::SdlRenderer releasing{*sdl, Engine::SdlRenderer::Quads::AsRectangles,
+                                  Engine::SdlRenderer::PixelsAfterUpload::Release};
+};
+
+TEST_F(ReleasedPixels, AnUploadedPictureLetsItsPixelsGoAndDecodesThemAgainOnlyWhenItsCopyWasDropped) {
+    int runs = 0;
+    const auto texture = std::make_shared<Texture2D>(4, 3, Testing::CountingDecoder{Picture(), &runs});
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawPicture(releasing, texture);
+        EXPECT_EQ(Drawn(), Picture()) << "frame " << frame;
+        EXPECT_FALSE(texture->Decoded()) << "frame " << frame;
+    }
+    EXPECT_EQ(runs, 1);
+
+    releasing.Draw({}); // a frame without it drops its copy
+    DrawPicture(releasing, texture);
+    EXPECT_EQ(Drawn(), Picture());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(texture->Pixels(), Picture());
+}
+
+// Kept by a reader (an alpha hit test), or read by the software renderer to bake its copies.
+TEST_F(ReleasedPixels, PixelsStayWhenAReaderKeepsThemOrTheRendererReadsThem) {
+    struct Case {
+        const char* name;
+        bool keptByReader;
+        Engine::SdlRenderer* drawing;
+    };
+    const Case cases[] = {{"kept by a reader", true, &releasing}, {"software renderer", false, &renderer}};
+    for (const auto& [name, keptByReader, drawing] : cases) {
+        int runs = 0;
+        const auto texture = std::make_shared<Texture2D>(4, 3, Testing::CountingDecoder{Picture(), &runs});
+        if (keptByReader)
+            texture->KeepPixels();
+        // Each frame uploads it anew: the frame between drops the copy.
+        for (int frame = 0; frame < 3; ++frame) {
+            DrawPicture(*drawing, texture);
+            EXPECT_EQ(Drawn(), Picture()) << name;
+            EXPECT_TRUE(texture->Decoded()) << name;
+            drawing->Draw({});
+        }
+        EXPECT_EQ(runs, 1) << name;
+    }
+}
+
+TEST_F(ReleasedPixels, APictureThatFailedToDecodeIsNotDecodedAgainOnLaterFrames) {
+    int runs = 0;
+    const auto broken = std::make_shared<Texture2D>(4, 3, Testing::CountingDecoder{{}, &runs});
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawPicture(releasing, broken);
+        EXPECT_EQ(Drawn(), std::vector<Color32>(12, Color32{0, 0, 0, 255})) << "frame " << frame;
+        releasing.Draw({});
+    }
+    EXPECT_EQ(runs, 1);
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 

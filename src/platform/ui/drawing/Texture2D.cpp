@@ -24,8 +24,9 @@ Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels)
 }
 
 Texture2D::Texture2D(int width, int height, PixelDecoder decoder, DecoderThreads threads)
-    : m_Width(width), m_Height(height), m_Decoder(std::move(decoder)), m_DecoderThreads(threads),
-      m_Id(NextTextureId()) {
+    : m_Width(width), m_Height(height),
+      m_Decoder(decoder ? std::make_shared<const PixelDecoder>(std::move(decoder)) : nullptr),
+      m_DecoderThreads(threads), m_Id(NextTextureId()) {
     if (!m_Decoder)
         m_Pixels.resize(PixelCount());
 }
@@ -35,30 +36,26 @@ std::size_t Texture2D::PixelCount() const {
 }
 
 void Texture2D::DecodeAhead() {
-    if (!m_Decoder || m_DecoderThreads != DecoderThreads::Any)
+    if (!m_Decoder || m_DecoderThreads != DecoderThreads::Any || m_DecodedOnce || m_Ahead.valid())
         return;
     try {
-        m_Ahead = std::async(std::launch::async, m_Decoder);
-        m_Decoder = nullptr;
+        m_Ahead = std::async(std::launch::async, [decoder = m_Decoder] { return (*decoder)(); });
     } catch (const std::system_error&) {
         // No thread to spare: the first use decodes on its own thread, as without this call.
     }
 }
 
 void Texture2D::Decode() const {
-    if (m_Ahead.valid()) {
-        m_Pixels = m_Ahead.get();
-    } else {
-        // The decoder goes first: whatever it does, it runs once.
-        const PixelDecoder decoder = std::move(m_Decoder);
-        m_Decoder = nullptr;
-        m_Pixels = decoder();
-    }
-    if (m_Pixels.size() != PixelCount()) {
-        // The size was only the header's claim: nothing is allocated for pixels that never came.
-        Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
-                         m_Height);
+    m_Pixels = m_Ahead.valid() ? m_Ahead.get() : (*m_Decoder)();
+    m_DecodedOnce = true;
+    if (m_Pixels.size() != PixelCount() || m_Pixels.empty()) {
+        // The size was only the header's claim: nothing is allocated for pixels that never came,
+        // and a decoder that failed once is not asked again on every use.
+        if (PixelCount() != 0)
+            Log::ErrorFormat("A {} x {} picture could not be decoded; it is drawn transparent", m_Width,
+                             m_Height);
         m_Pixels = {};
+        m_Decoder = nullptr;
     }
 }
 
@@ -66,6 +63,28 @@ const std::vector<Color32>& Texture2D::Pixels() const {
     if (!Decoded())
         Decode();
     return m_Pixels;
+}
+
+bool Texture2D::ReleasePixels() {
+    if (m_Keep || !m_Decoder || m_Pixels.empty())
+        return false;
+    // Swapped out rather than cleared, so the buffer itself goes back.
+    std::vector<Color32>().swap(m_Pixels);
+    return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::WhiteWithCoverage(int width, int height,
+                                                        std::vector<std::uint8_t> coverage) {
+    return std::make_shared<Texture2D>(
+        width, height,
+        [coverage = std::move(coverage)] {
+            std::vector<Color32> pixels;
+            pixels.reserve(coverage.size());
+            for (const std::uint8_t alpha : coverage)
+                pixels.push_back({255, 255, 255, alpha});
+            return pixels;
+        },
+        DecoderThreads::Any);
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
@@ -95,8 +114,8 @@ float Texture2D::GetAlphaBilinear(Vector2 uv) const {
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
-    m_Decoder = nullptr;
     m_Ahead = {}; // waits for a decoder running ahead: it holds nothing of ours, but is not left unowned
+    m_Decoder = nullptr;
     m_Pixels = std::move(pixels);
     m_Pixels.resize(PixelCount());
     ++m_Version;

@@ -36,8 +36,20 @@ bool HasBorder(const Vector4& border) {
 } // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-    if (AssignIfChanged(m_Sprite, std::move(sprite)))
+    if (AssignIfChanged(m_Sprite, std::move(sprite))) {
+        KeepPixelsForHitTests();
         SetAllDirty();
+    }
+}
+
+void Image::SetAlphaHitTestMinimumThreshold(float threshold) {
+    m_AlphaHitTestMinimumThreshold = threshold;
+    KeepPixelsForHitTests();
+}
+
+void Image::KeepPixelsForHitTests() {
+    if (m_AlphaHitTestMinimumThreshold > 0.0f && m_Sprite && m_Sprite->Texture())
+        m_Sprite->Texture()->KeepPixels();
 }
 
 void Image::SetType(Type type) {

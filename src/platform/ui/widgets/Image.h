@@ -17,7 +17,8 @@ namespace Engine {
 // leaves the centre out).
 // Hit test: with AlphaHitTestMinimumThreshold > 0 a point counts only where the sprite's texture
 // alpha (bilinear, at the sprite pixel the point maps to) reaches the threshold; an image without
-// a sprite counts everywhere.
+// a sprite counts everywhere. Such an image asks its sprite's texture to keep its pixels on the
+// CPU, so that a hit test never waits for a decode.
 // As a layout element it prefers the sprite's size (Sliced: its border sizes).
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -35,7 +36,7 @@ public:
     float PixelsPerUnitMultiplier() const { return m_PixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float multiplier);
     float AlphaHitTestMinimumThreshold() const { return m_AlphaHitTestMinimumThreshold; }
-    void SetAlphaHitTestMinimumThreshold(float threshold) { m_AlphaHitTestMinimumThreshold = threshold; }
+    void SetAlphaHitTestMinimumThreshold(float threshold);
 
     // Sizes the rect to the sprite's pixel size.
     void SetNativeSize();
@@ -54,6 +55,7 @@ protected:
     void OnPopulateMesh(VertexHelper& vertexHelper) override;
 
 private:
+    void KeepPixelsForHitTests();
     void GenerateSimple(VertexHelper& vertexHelper) const;
     void GenerateSliced(VertexHelper& vertexHelper) const;
     // Border in canvas units, shrunk to fit the rect.
