@@ -47,8 +47,8 @@ public:
             m_Factors[i] = channels[i % 4];
     }
 
-    // Colours `count` texels one to one into `out`, channel by channel, a block of texels at a
-    // time; returns the lowest alpha written.
+    // Colours `count` texels one to one into `out` (which may be where they are), channel by
+    // channel, a block of texels at a time; returns the lowest alpha written.
     std::uint8_t Row(const Color32* texels, Color32* out, int count) const {
         const auto* from = reinterpret_cast<const std::uint8_t*>(texels);
         auto* to = reinterpret_cast<std::uint8_t*>(out);
@@ -65,32 +65,7 @@ public:
         return alphaFloor;
     }
 
-    // Colours the texel each pixel samples (`columns`) into `out`; returns the lowest alpha
-    // written. A picture drawn wider repeats its texels along the row: each is coloured once.
-    std::uint8_t Row(const Color32* line, const std::vector<int>& columns, Color32* out) const {
-        std::uint8_t alphaFloor = 255;
-        int lastColumn = -1;
-        Color32 coloured;
-        for (std::size_t x = 0; x < columns.size(); ++x) {
-            if (columns[x] != lastColumn) {
-                lastColumn = columns[x];
-                coloured = Of(line[lastColumn]);
-                alphaFloor = std::min(alphaFloor, coloured.a);
-            }
-            out[x] = coloured;
-        }
-        return alphaFloor;
-    }
-
 private:
-    // A transparent texel stays so whatever its colour: blending it changes nothing.
-    Color32 Of(Color32 texel) const {
-        if (texel.a == 0)
-            return {0, 0, 0, 0};
-        return {Times(texel.r, m_Factors[0]), Times(texel.g, m_Factors[1]), Times(texel.b, m_Factors[2]),
-                Times(texel.a, m_Factors[3])};
-    }
-
     std::array<std::uint8_t, 4 * sizeof(Color32)> m_Factors; // each channel's, four texels long
 };
 
@@ -166,8 +141,14 @@ bool SdlCopyBaker::Bake(SDL_Renderer& renderer, Baked& baked, const Texture2D& t
         // Texture2D keeps its bottom row first.
         const Color32* line = &texels[static_cast<std::size_t>(upright ? height - 1 - row : row) *
                                       static_cast<std::size_t>(width)];
-        alphaFloor = std::min(alphaFloor, oneToOne ? modulated.Row(line + source.x + part.x, out, part.w)
-                                                   : modulated.Row(line, m_Columns, out));
+        if (oneToOne) {
+            alphaFloor = std::min(alphaFloor, modulated.Row(line + source.x + part.x, out, part.w));
+            continue;
+        }
+        // The texels the pixels sample, gathered first and then coloured where they landed.
+        for (std::size_t x = 0; x < m_Columns.size(); ++x)
+            out[x] = line[m_Columns[x]];
+        alphaFloor = std::min(alphaFloor, modulated.Row(out, out, part.w));
     }
     SDL_UnlockTexture(baked.texture.get());
     // Blending an opaque pixel leaves it as it is, and a straight copy takes a third of the time
