@@ -23,9 +23,9 @@ namespace Engine {
 // Decoded pixels can be made again, so a renderer that holds its own copy of the picture may
 // release them (ReleasePixels) and the next use decodes them anew, on the using thread. A hit
 // test cannot wait for a decode: it asks for the alpha to be kept (KeepAlpha), one byte a pixel
-// that outlives a release and that GetAlphaBilinear reads. A decoder
-// that fails, or gives a different number of pixels, leaves the picture transparent (no pixels at
-// all) for good and logs one line; the size stays what the header said.
+// that outlives a release and that GetAlphaBilinear reads. A decoder that fails, or gives a
+// different number of pixels, leaves the picture transparent (no pixels at all) for good and logs
+// one line; the size stays what the header said.
 class Texture2D {
 public:
     // width * height pixels, rows bottom to top; empty when the picture cannot be decoded. It may
