@@ -79,8 +79,29 @@ void CopyCoverage(const SDL_Surface& line, int left, int top, int width, int hei
 TTF_Font* SdlTextRasterizer::Font(bool bold, int pixelSize) {
     if (pixelSize <= 0 || pixelSize > MaxPixelSize || !m_Session.Ready())
         return nullptr;
-    if (const auto open = m_Fonts.find({bold, pixelSize}); open != m_Fonts.end())
-        return open->second.get();
+    auto open = m_Fonts.find(bold);
+    if (open == m_Fonts.end()) {
+        TtfFontPtr font = Open(bold, pixelSize);
+        if (!font)
+            return nullptr;
+        open = m_Fonts.emplace(bold, SizedFont{std::move(font), pixelSize}).first;
+    }
+    SizedFont& sized = open->second;
+    // Changing the size drops SDL_ttf's glyph cache, so it is changed only when a text asks for
+    // another size than the last one did.
+    if (sized.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(sized.font.get(), pixelSize) != 0) {
+            Log::Error("Could not set the font " + (bold ? m_Files.bold : m_Files.regular).string() + " to " +
+                       std::to_string(pixelSize) + " pixels: " + TTF_GetError());
+            m_Fonts.erase(open); // opened again, at the size asked, by the next text
+            return nullptr;
+        }
+        sized.pixelSize = pixelSize;
+    }
+    return sized.font.get();
+}
+
+TtfFontPtr SdlTextRasterizer::Open(bool bold, int pixelSize) {
     const auto bytes = FontBytes(bold);
     if (bytes.empty())
         return nullptr;
@@ -100,7 +121,7 @@ TTF_Font* SdlTextRasterizer::Font(bool bold, int pixelSize) {
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
 #endif
     TTF_SetFontKerning(font.get(), 1);
-    return m_Fonts.emplace(std::pair{bold, pixelSize}, std::move(font)).first->second.get();
+    return font;
 }
 
 std::optional<std::string> SdlTextRasterizer::UseFont(std::string_view family) {

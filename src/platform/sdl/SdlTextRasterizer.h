@@ -21,8 +21,8 @@ namespace Engine {
 // Text through SDL_ttf (FreeType shaping, UTF-8) in the font family content chooses (Open Sans
 // until then), found among the installed fonts, with light hinting that keeps the glyphs'
 // fractional advances and kerning, so letters sit evenly at phone sizes. Fonts are opened on
-// first use and kept per weight and pixel size; the rasterizer keeps SDL_ttf started for as long
-// as it lives. Empty text, or a font that cannot be opened, gives no texture.
+// first use and kept one per weight, set to the pixel size each text asks for; the rasterizer keeps SDL_ttf
+// started for as long as it lives. Empty text, or a font that cannot be opened, gives no texture.
 //
 // Lines are wrapped here (not by SDL_ttf, whose wrapping measures the rest of the text for every
 // line) and drawn one by one, so measuring and drawing share one layout and a long text costs
@@ -50,7 +50,9 @@ private:
         bool cut = false; // lines beyond MaxSide were left out
     };
 
+    // The weight's font set to the pixel size.
     TTF_Font* Font(bool bold, int pixelSize);
+    TtfFontPtr Open(bool bold, int pixelSize);
     // The weight's file, mapped, then opened once to see that it is a font: the reason if not.
     std::optional<std::string> Check(bool bold);
     // The weight's font file, mapped on first use; empty when it cannot be read.
@@ -68,7 +70,13 @@ private:
     // Each weight's file is mapped once; every pixel size opens from these bytes, and FreeType
     // touches only the pages of the tables and glyphs it reads.
     std::map<bool, MappedFile> m_FontBytes;
-    std::map<std::pair<bool, int>, TtfFontPtr> m_Fonts;
+    struct SizedFont {
+        TtfFontPtr font;
+        int pixelSize = 0;
+    };
+    // One font a weight, set to each size as it is used: a FreeType face and a HarfBuzz font
+    // for every size in use took as much memory again as all the text drawn.
+    std::map<bool, SizedFont> m_Fonts;
     // Layout asks for the same sizes again and again; shaping them once is enough.
     std::map<MeasureKey, Vector2> m_Measured;
 };

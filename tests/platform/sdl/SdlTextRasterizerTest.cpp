@@ -158,6 +158,28 @@ TEST_F(SdlTextRasterizerTest, BoldAndLargerSizesAreWider) {
     EXPECT_GT(fonts.Measure(Request("Estresse", 48)).x, regular.x * 1.8f);
 }
 
+// One font serves every size of its weight: a text drawn after texts of other sizes and weights
+// is the text a rasterizer of its own draws.
+TEST_F(SdlTextRasterizerTest, SizesTakenInTurnDrawAsEachAlone) {
+    const std::vector<TextRequest> turns = {
+        Request("Coração acelerado", 24),
+        Request("Coração acelerado", 48, 200),
+        Request("Coração", 24, 0, TextAlignment::Left, true),
+        Request("Coração acelerado", 24),
+        Request("Coração", 61, 0, TextAlignment::Left, true),
+        Request("Coração acelerado", 48, 200),
+    };
+    for (const auto& request : turns) {
+        const auto taken = fonts.Rasterize(request);
+        Engine::SdlTextRasterizer alone;
+        const auto own = alone.Rasterize(request);
+        ASSERT_TRUE(taken && own) << request.text;
+        ASSERT_EQ(taken->Width(), own->Width()) << request.pixelSize;
+        ASSERT_EQ(taken->Height(), own->Height()) << request.pixelSize;
+        EXPECT_EQ(taken->Pixels(), own->Pixels()) << request.pixelSize;
+    }
+}
+
 TEST_F(SdlTextRasterizerTest, NothingToDrawGivesNone) {
     EXPECT_EQ(fonts.Rasterize(Request("")), nullptr);
     EXPECT_EQ(fonts.Measure(Request("")), Engine::Vector2{});
