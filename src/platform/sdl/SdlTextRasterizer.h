@@ -21,8 +21,9 @@ namespace Engine {
 // Text through SDL_ttf (FreeType shaping, UTF-8) in the font family content chooses (Open Sans
 // until then), found among the installed fonts, with light hinting that keeps the glyphs'
 // fractional advances and kerning, so letters sit evenly at phone sizes. Fonts are opened on
-// first use and kept one per weight, set to the pixel size each text asks for; the rasterizer keeps SDL_ttf
-// started for as long as it lives. Empty text, or a font that cannot be opened, gives no texture.
+// first use, one per weight, and set to the pixel size each text asks for; the rasterizer keeps
+// SDL_ttf started for as long as it lives. Empty text, or a font that cannot be opened, gives no
+// texture.
 //
 // Lines are wrapped here (not by SDL_ttf, whose wrapping measures the rest of the text for every
 // line) and drawn one by one, so measuring and drawing share one layout and a long text costs
@@ -50,8 +51,9 @@ private:
         bool cut = false; // lines beyond MaxSide were left out
     };
 
-    // The weight's font set to the pixel size.
+    // The weight's font, set to the pixel size; none when it cannot be opened or sized.
     TTF_Font* Font(bool bold, int pixelSize);
+    // The weight's font opened at the pixel size, hinted and kerned as the class says.
     TtfFontPtr Open(bool bold, int pixelSize);
     // The weight's file, mapped, then opened once to see that it is a font: the reason if not.
     std::optional<std::string> Check(bool bold);
@@ -67,8 +69,8 @@ private:
     FontFiles m_Files;
     std::filesystem::path m_FontFolder;
     TtfSession m_Session; // declared before the fonts, so it ends after them
-    // Each weight's file is mapped once; every pixel size opens from these bytes, and FreeType
-    // touches only the pages of the tables and glyphs it reads.
+    // Each weight's file is mapped once and its font opens from these bytes: FreeType touches
+    // only the pages of the tables and glyphs it reads.
     std::map<bool, MappedFile> m_FontBytes;
     struct SizedFont {
         TtfFontPtr font;
