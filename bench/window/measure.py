@@ -1,7 +1,8 @@
 """Peak memory and idle CPU of quintara against the window baseline, alternating the two.
 
-memory RUNS APP BASELINE: peak resident set (ru_maxrss) of each run to its end; prints the
-medians and the difference (target: at most 25 MB above the baseline).
+memory RUNS APP BASELINE [FLOOR]: peak resident set (ru_maxrss) of each run to its end; prints the
+medians and the difference (target: at most 25 MB above the baseline), and with FLOOR (the stack
+floor, StackFloor.cpp) how much of it the floor holds and what is quintara's own.
 idle RUNS APP BASELINE SECONDS: each program is left 2 s to settle, then its CPU time (user +
 system) over SECONDS is read from /proc and the program is stopped (target: no more than the
 baseline, with 10 ms of slack for the reading itself).
@@ -49,14 +50,21 @@ def idle_cpu(command, seconds):
 def main():
     kind, runs, app, baseline = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     if kind == "memory":
-        apps, bases = [], []
+        floor = sys.argv[5] if len(sys.argv) > 5 else None
+        apps, bases, floors = [], [], []
         for _ in range(runs):
             apps.append(peak_rss_mb(app))
             bases.append(peak_rss_mb(baseline))
+            if floor:
+                floors.append(peak_rss_mb(floor))
         a, b = statistics.median(apps), statistics.median(bases)
         print(f"peak memory after the whole walkthrough in the window: quintara {a:.1f} MB, "
               f"baseline {b:.1f} MB, {a - b:+.1f} MB (target <= +25 MB) {'met' if a - b <= 25 else 'NOT MET'}"
               f"  [runs: {', '.join(f'{x:.0f}' for x in apps)} / {', '.join(f'{x:.0f}' for x in bases)}]")
+        if floor:
+            f = statistics.median(floors)
+            print(f"  of which the libraries quintara starts and one frame of each way it draws (stack floor "
+                  f"{f:.1f} MB): {f - b:+.1f} MB; quintara's own: {a - f:+.1f} MB")
     else:
         seconds = float(sys.argv[5])
         a, b = idle_cpu(app, seconds), idle_cpu(baseline, seconds)

@@ -3,7 +3,8 @@
 # each against the window baseline (WindowBaseline.cpp) measured in the same run:
 #   first frame: hyperfine, `quintara --script` on one `frames 1` line; target at most 1.3x.
 #   memory:      peak RSS after the whole walkthrough (tests/walkthrough/road.script); target at
-#                most 25 MB above the baseline's peak.
+#                most 25 MB above the baseline's peak; the stack floor (StackFloor.cpp) says how
+#                much of that the libraries and the driver's drawing hold before the app.
 #   idle:        CPU time over IDLE_SECONDS (default 20) of a static page (the intro, no script)
 #                against the baseline waiting for events; target no more than the baseline (with
 #                10 ms of measuring slack).
@@ -13,7 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
 quintara="$build/src/main/quintara"
 baseline="$build/bench/window/window_baseline"
-for program in "$quintara" "$baseline"; do
+floor="$build/bench/window/window_stack_floor"
+fonts=/usr/share/fonts/truetype/open-sans
+for program in "$quintara" "$baseline" "$floor"; do
   [[ -x "$program" ]] || { echo "missing $program (build the bench preset first)" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -46,5 +49,6 @@ python3 "$here/../hyperfine_ratio.py" "$work/first-frame.json" "first frame in t
 
 # Memory and idle CPU: measure.py runs each program, alternating, and reads its peak RSS or CPU time.
 python3 "$here/measure.py" memory "${RUNS:-3}" \
-  "$quintara --script $source/tests/walkthrough/road.script --screenshot-dir $work" "$baseline"
+  "$quintara --script $source/tests/walkthrough/road.script --screenshot-dir $work" "$baseline" \
+  "$floor $source/content/art/background.png $fonts/OpenSans-Regular.ttf $fonts/OpenSans-Bold.ttf"
 python3 "$here/measure.py" idle 1 "$quintara" "$baseline --wait 1000" "${IDLE_SECONDS:-20}"
