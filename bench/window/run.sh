@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window figures, in a real window under an Xvfb display that this script starts and stops,
 # each against the window baseline (WindowBaseline.cpp) measured in the same run:
-#   first frame: hyperfine, `quintara --script` on one `frames 1` line; target at most 1.3x.
+#   first frame: hyperfine, `quintara --script` on one `frames 1` line; target at most 1.3x; the
+#                stack floor (StackFloor.cpp) says how much of the difference the libraries and
+#                the driver's first textured frames take.
 #   memory:      peak RSS after the whole walkthrough (tests/walkthrough/road.script); target at
 #                most 25 MB above the baseline's peak; the stack floor (StackFloor.cpp) says how
 #                much of that the libraries and the driver's drawing hold before the app.
@@ -41,10 +43,12 @@ if ! "$quintara" --script "$work/one-frame.txt" >"$work/probe.log" 2>&1; then
   exit 1
 fi
 
-# First frame.
+# First frame. The stack floor draws a small picture here, so that its time is the libraries' and
+# the driver's rather than the decoding of a large file.
 hyperfine --warmup 3 --min-runs 20 --style basic --export-json "$work/first-frame.json" \
   -n quintara "$quintara --script $work/one-frame.txt" \
-  -n baseline "$baseline"
+  -n baseline "$baseline" \
+  -n "stack floor" "$floor $source/content/art/check-on.png $fonts/OpenSans-Regular.ttf $fonts/OpenSans-Bold.ttf"
 python3 "$here/../hyperfine_ratio.py" "$work/first-frame.json" "first frame in the window"
 
 # Memory and idle CPU: measure.py runs each program, alternating, and reads its peak RSS or CPU time.
