@@ -344,6 +344,12 @@ SdlSurfacePtr SdlRenderer::ReadFrame() const {
         Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
         return nullptr;
     }
+    // The screen is opaque whatever was blended onto it; SDL's software blending leaves alpha
+    // short of full in the output, which would make a screenshot see-through.
+    auto* bytes = static_cast<std::uint8_t*>(frame->pixels);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            bytes[row * frame->pitch + column * 4 + 3] = 255;
     return frame;
 }
 

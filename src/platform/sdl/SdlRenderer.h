@@ -36,7 +36,7 @@ public:
                          PixelsAfterUpload afterUpload = PixelsAfterUpload::ByRenderer);
 
     void Draw(std::span<const DrawCommand> commands, Color clearColor = {0, 0, 0, 1});
-    // The last drawn frame, read back from the output (RGBA, top row first).
+    // The last drawn frame, read back from the output (RGBA, top row first, opaque).
     SdlSurfacePtr ReadFrame() const;
 
     std::size_t CachedTextureCount() const { return m_Textures.size() + m_Baker.CachedCount(); }

@@ -94,6 +94,26 @@ TEST_F(SdlRendererTest, ClipRectLimitsTheCommand) {
     EXPECT_EQ(At(20, 25).b, 255);
 }
 
+// The frame is what the screen shows, so it is opaque however its layers were blended: SDL's
+// software blending leaves some pixels a level or two short of full alpha.
+TEST_F(SdlRendererTest, TheFrameReadBackIsOpaque) {
+    std::vector<Color32> pixels;
+    for (int i = 0; i < 16 * 16; ++i)
+        pixels.push_back({static_cast<std::uint8_t>(i), 90, 200, static_cast<std::uint8_t>(i)});
+    const auto texture = std::make_shared<Texture2D>(16, 16, pixels);
+    const Quad picture(0, 0, Width, Height, {255, 255, 255, 200});
+    const Quad veil(5, 5, 30, 25, {10, 20, 30, 77});
+    renderer.Draw(std::vector{picture.Command(texture), veil.Command()}, Color{0.2f, 0.3f, 0.4f, 1.0f});
+
+    const auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    int seeThrough = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            seeThrough += static_cast<Uint8*>(frame->pixels)[y * frame->pitch + x * 4 + 3] == 255 ? 0 : 1;
+    EXPECT_EQ(seeThrough, 0);
+}
+
 TEST_F(SdlRendererTest, TextureBottomRowIsDrawnAtTheBottom) {
     std::vector<Color32> pixels(8 * 64, Color32{255, 0, 0, 255}); // bottom half red, top half blue
     std::fill(pixels.begin() + 8 * 32, pixels.end(), Color32{0, 0, 255, 255});
