@@ -47,7 +47,9 @@ std::shared_ptr<Engine::Sprite> ArtLibrary::Sprite(std::string_view name, Engine
         Engine::Log::Error("Picture " + file.string() + " cannot be decoded; drawn as a plain colour");
         return nullptr;
     }
-    return Engine::Sprite::Create(std::move(texture), border);
+    auto sprite = Engine::Sprite::Create(std::move(texture), border);
+    sprite->SetName(std::string(name));
+    return sprite;
 }
 
 } // namespace Corvane::Quintara::Content

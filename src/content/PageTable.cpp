@@ -3,10 +3,13 @@
 #include "app/MenuController.h"
 #include "app/screen/MenuScreenAds.h"
 #include "app/screen/intro/MenuScreenIntro.h"
+#include "app/screen/results/MenuScreenResultsCirculos.h"
 #include "content/PentagonPage.h"
 #include "content/PlaceholderPage.h"
 #include "content/PyramidPage.h"
 #include "content/ReadingPage.h"
+#include "content/ResultsCirculosPage.h"
+#include "content/ResultsListPage.h"
 #include "content/SelectPage.h"
 
 #include <algorithm>
@@ -22,6 +25,8 @@ constexpr auto Link = WidgetFactory::ButtonStyle::Link;
 
 const ControlOperation NextScreen = ControllerOperation<&C::NextScreen>("NextScreen");
 const ControlOperation PrevScreen = ControllerOperation<&C::PrevScreen>("PrevScreen");
+const ControlOperation NextResultScreen = ControllerOperation<&C::NextResultScreen>("NextResultScreen");
+const ControlOperation PrevResultScreen = ControllerOperation<&C::PrevResultScreen>("PrevResultScreen");
 
 // The named objects of a page that reads as a scrolled column.
 std::vector<ObjectRow> ReadingObjects(bool withIllustration) {
@@ -70,14 +75,14 @@ const std::vector<ObjectRow> SelectObjects{
     {"Preview/Board", "its picture"},
     {"Preview/CornerN", "corner N (0 at the top, then clockwise): the N+1-th chosen keyword in capitals, "
                         "on `Label`; empty while fewer are chosen"},
-    {"Counter", "how many are chosen, on the locked badge (Image) until five, then on the unlocked one; "
-                "the number is `Value`"},
+    {"Counter", "how many are chosen, on the badge `counter-locked` (Image) until five, then on "
+                "`counter-unlocked`; the number is `Value`"},
     {"List", "the scroll view of the stressors offered in this assessment (ScrollRect)"},
     {"List/Viewport", "the clipping viewport (RectMask2D)"},
     {"List/Viewport/Content", "the scrolled column"},
     {"List/Viewport/Content/EntryNN",
-     "entry NN (00 to 11): a Toggle and its SelectStressor; `Label` shows the full name, `Check` the tick "
-     "while it is on"},
+     "entry NN (00 to 11), also reached as `List/**/EntryNN`: a Toggle and its SelectStressor; `Label` "
+     "shows the full name, `Check` the tick while it is on"},
 };
 
 const std::vector<ObjectRow> PentagonObjects{
@@ -124,19 +129,30 @@ std::vector<PageRow> MakeRows() {
          &PyramidPage::HandNextButton,
          PyramidLabels},
         {"ResultsMais",
-         &PlaceholderPage::Build,
-         {{"Next", "Next", 0, Primary, {ControllerOperation<&C::NextResultScreen>("NextResultScreen")}}},
-         PlaceholderObjects},
+         &ResultsListPage::Mais,
+         {{"Next", "Next", 0, Primary, {NextResultScreen}}},
+         ResultsListPage::Objects(false),
+         &ResultsListPage::FinishMais,
+         ResultsListPage::Labels()},
         {"ResultsMenos",
-         &PlaceholderPage::Build,
-         {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::PrevResultScreen>("PrevResultScreen")}},
-          {"Next", "Next", 0, Primary, {ControllerOperation<&C::NextResultScreen>("NextResultScreen")}}},
-         PlaceholderObjects},
+         &ResultsListPage::Menos,
+         {{"Back", "Back", 0, Secondary, {PrevResultScreen}},
+          {"Next", "Next", 0, Primary, {NextResultScreen}}},
+         ResultsListPage::Objects(true),
+         &ResultsListPage::FinishMenos,
+         ResultsListPage::Labels()},
         {"ResultsCirculos",
-         &PlaceholderPage::Build,
-         {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::PrevResultScreen>("PrevResultScreen")}},
-          {"Next", "Next", 0, Primary, {NextScreen}}},
-         PlaceholderObjects},
+         &ResultsCirculosPage::Build,
+         {{"Back", "Back", 0, Secondary, {PrevResultScreen}},
+          {"Next", "Next", 0, Primary, {NextScreen}},
+          {"Blog",
+           "Blog",
+           1,
+           Link,
+           {PageOperation<&Screen::Results::MenuScreenResultsCirculos::OpenBlog>("OpenBlog")}}},
+         ResultsCirculosPage::Objects(),
+         nullptr,
+         ResultsCirculosPage::Labels()},
         {"Ads",
          &ReadingPage::Ads,
          {{"Back", "Back", 0, Secondary, {PrevScreen}},

@@ -15,8 +15,8 @@ namespace {
 // Reference units, measured down from the top of the page.
 constexpr float LeadHeight = 150.0f;
 constexpr float BoardRadius = 300.0f;
-constexpr float BoardCentre = 800.0f;
-constexpr float ItemsCentre = 1420.0f;
+constexpr float BoardCentre = 830.0f;
+constexpr float ItemsCentre = 1450.0f;
 constexpr float ItemPitch = 112.0f;
 constexpr PentagonFigure::ChipLook ChipSize{{300.0f, 86.0f}, {}, {}, 34};
 

@@ -3,11 +3,14 @@
 #include "app/LinkSettings.h"
 #include "app/MenuController.h"
 #include "app/screen/MenuScreen.h"
+#include "content/AdSlotFactory.h"
 #include "content/ArtLibrary.h"
+#include "content/CityAdsServices.h"
 #include "content/ContentError.h"
 #include "content/ContentSettings.h"
 #include "content/PageTable.h"
 #include "content/PageTexts.h"
+#include "content/ServiceSettings.h"
 #include "content/StressorCatalogue.h"
 #include "content/WidgetFactory.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -98,6 +101,8 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     const PageTexts texts = PageTexts::Load(contentDirectory / "texts.json");
     const ContentSettings settings = ContentSettings::Load(contentDirectory / "settings.json");
     UseThemeFont(world, settings.GetTheme(), contentDirectory / "settings.json");
+    const ServiceSettings services = ServiceSettings::Load(contentDirectory / "services.json")
+                                         .WithOverrides(LinkAddresses::ProcessEnvironment);
     auto loadedCatalogue =
         std::make_unique<StressorCatalogue>(StressorCatalogue::Load(contentDirectory / "stressors.json"));
     RequireTexts(texts);
@@ -116,7 +121,9 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
-    PageContext context{ui, art, texts, settings, catalogue, controller};
+    CityAdsServices::Build(world, scene, services);
+    AdSlotFactory adSlots(ui, contentDirectory / "art");
+    PageContext context{ui, art, texts, settings, catalogue, controller, adSlots};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());

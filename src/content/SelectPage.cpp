@@ -29,15 +29,24 @@ using Screen::SelectStressor;
 // Reference units, measured down from the top of the page.
 constexpr float LeadHeight = 100.0f;
 constexpr float PreviewRadius = 250.0f;
-constexpr PentagonFigure::ChipLook PreviewChip{{270.0f, 76.0f}, {}, {}, 32};
-// The pentagon's centre: below the lead by the top corner's chip and the radius.
-constexpr float PreviewCentre = 400.0f + PreviewChip.size.y * 0.5f + PreviewRadius + 6.0f;
+// Wide enough for the longest keyword, "SEDENTARISMO", with room at both ends.
+constexpr PentagonFigure::ChipLook PreviewChip{{270.0f, 76.0f}, {}, {}, 29};
 constexpr float CounterSize = 196.0f;
-// The list begins below the bottom corners' chips.
-constexpr float ListTop = PreviewCentre + PreviewRadius * 0.809f + PreviewChip.size.y * 0.5f + 24.0f;
 constexpr float EntryHeight = 120.0f;
 constexpr float EntryGap = 14.0f;
 constexpr float CheckSize = 72.0f;
+
+// The pentagon's centre: below the header and the lead by the top corner's chip and the radius.
+float PreviewCentre(const PageContext& context) {
+    return context.ui.GetTheme().layout.headerHeight + LeadHeight + PreviewChip.size.y * 0.5f +
+           PreviewRadius + 6.0f;
+}
+
+// The list begins below the bottom corners' chips.
+float ListTop(const PageContext& context) {
+    const float bottomCornerDepth = -PentagonFigure::CornerOffset(2, PreviewRadius).y;
+    return PreviewCentre(context) + bottomCornerDepth + PreviewChip.size.y * 0.5f + 24.0f;
+}
 
 std::string EntryName(std::size_t index) {
     char name[16];
@@ -53,7 +62,7 @@ void PlaceFromTop(Engine::GameObject& object, Engine::Vector2 size, float fromTo
 void BuildPreview(PageContext& context, Engine::GameObject& page, MenuScreenSelect& screen) {
     const Theme::Palette& palette = context.ui.GetTheme().palette;
     Engine::GameObject& preview = context.ui.Container("Preview", page.GetTransform());
-    PlaceFromTop(preview, {2.0f * PreviewRadius, 2.0f * PreviewRadius}, PreviewCentre);
+    PlaceFromTop(preview, {2.0f * PreviewRadius, 2.0f * PreviewRadius}, PreviewCentre(context));
     PentagonFigure::Board(context, preview.GetTransform(), PreviewRadius);
     PentagonFigure::ChipLook look = PreviewChip;
     look.fill = palette.secondary;
@@ -70,7 +79,7 @@ void BuildPreview(PageContext& context, Engine::GameObject& page, MenuScreenSele
 
 void BuildCounter(PageContext& context, Engine::GameObject& page, MenuScreenSelect& screen) {
     Engine::GameObject& counter = context.ui.Container("Counter", page.GetTransform());
-    PlaceFromTop(counter, {CounterSize, CounterSize}, PreviewCentre);
+    PlaceFromTop(counter, {CounterSize, CounterSize}, PreviewCentre(context));
     auto& background = counter.AddComponent<Engine::Image>();
     background.SetRaycastTarget(false);
     std::shared_ptr<Engine::Sprite> locked = context.art.Sprite("counter-locked");
@@ -142,7 +151,7 @@ Engine::RectTransform& ListColumn(PageContext& context, Engine::GameObject& page
     Engine::RectTransform& column = context.ui.ScrollView(page, row.FooterRows());
     auto& scroll = static_cast<Engine::RectTransform&>(*column.Parent()->Parent());
     scroll.GetGameObject().SetName("List");
-    scroll.Stretch({0, 0}, {1, 1}, {0, context.ui.FooterHeight(row.FooterRows())}, {0, ListTop});
+    scroll.Stretch({0, 0}, {1, 1}, {0, context.ui.FooterHeight(row.FooterRows())}, {0, ListTop(context)});
     auto& stack = *column.GetGameObject().GetComponent<Engine::VerticalLayoutGroup>();
     stack.SetSpacing(EntryGap);
     stack.SetPadding({layout.margin, layout.margin, EntryGap, EntryGap * 2.0f});

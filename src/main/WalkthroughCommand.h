@@ -24,6 +24,7 @@ struct WalkthroughCommand {
         ExpectLog,
         ExpectLogMatch,
         ExpectOpened,
+        ExpectPicture,
         ExpectDistances,
         Screenshot,
     };

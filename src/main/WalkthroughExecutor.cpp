@@ -12,7 +12,9 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/ScriptableApp.h"
+#include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/Text.h"
@@ -122,6 +124,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return ExpectLog([&](const std::string& entry) { return GlobPattern::Matches(command.text, entry); });
     case Kind::ExpectOpened:
         return ExpectOpened(command);
+    case Kind::ExpectPicture:
+        return ExpectPicture(command);
     case Kind::ExpectDistances:
         return ExpectDistances(command);
     case Kind::Screenshot:
@@ -299,6 +303,19 @@ std::string WalkthroughExecutor::ExpectLog(const std::function<bool(const std::s
                            lines.end() - from);
     m_LogCursor = static_cast<std::size_t>(match - lines.begin()) + 1;
     return {};
+}
+
+std::string WalkthroughExecutor::ExpectPicture(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const Engine::Image* image = object->GetComponent<Engine::Image>();
+    if (!image)
+        return "found no Image on " + command.path;
+    const Engine::Sprite* sprite = image->GetSprite().get();
+    if (!sprite)
+        return "found no picture";
+    return sprite->Name() == command.text ? std::string{} : "found " + Quoted(sprite->Name());
 }
 
 std::string WalkthroughExecutor::ExpectOpened(const WalkthroughCommand& command) {

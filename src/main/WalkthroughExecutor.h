@@ -53,6 +53,7 @@ private:
     std::string ExpectScreen(const WalkthroughCommand& command);
     std::string ExpectLog(const std::function<bool(const std::string&)>& matches);
     std::string ExpectOpened(const WalkthroughCommand& command);
+    std::string ExpectPicture(const WalkthroughCommand& command);
     std::string ExpectDistances(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
 

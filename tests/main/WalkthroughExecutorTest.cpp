@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlHeadlessApp.h"
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/RectMask2D.h"
+#include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
@@ -77,7 +78,9 @@ protected:
         auto& pin = Add("Pin", &panel, {20, 20}, {40, 40});
         pin.AddComponent<Engine::Image>();
         pin.AddComponent<DropRecorder>();
-        Add("Mark", &pin, {0, 0}, {40, 40}).AddComponent<Engine::Image>();
+        auto mark = Engine::Sprite::Create(nullptr);
+        mark->SetName("mark");
+        Add("Mark", &pin, {0, 0}, {40, 40}).AddComponent<Engine::Image>().SetSprite(std::move(mark));
         Add("Cover", &canvas, {0, 180}, {100, 100}).AddComponent<Engine::Image>();
         Add("Drop", &canvas, {100, 0}, {100, 200});
         Add("Hidden", &canvas, {0, 0}, {10, 10}).SetActive(false);
@@ -132,6 +135,7 @@ TEST_F(WalkthroughExecutorTest, ExpectationsThatHoldPass) {
         tap Canvas/Panel/Go
         expect log "Go pressed"
         expect opened "https://example.com/Go"
+        expect picture Canvas/**/Pin/Mark "mark"
         frames 3
     )");
     EXPECT_TRUE(outcome.passed) << outcome.report;
@@ -153,6 +157,9 @@ TEST_F(WalkthroughExecutorTest, FailuresNameTheLineAndWhatWasFound) {
         {"expect screen 0", "found no active MenuController"},
         {R"(expect log "never logged")", "found no such log line"},
         {R"(expect opened "https://example.com/Go")", "found no address opened"},
+        {R"(expect picture Canvas/**/Mark "pin")", R"(found "mark")"},
+        {R"(expect picture Canvas/**/Pin "mark")", "found no picture"},
+        {R"(expect picture Canvas/Drop "mark")", "found no Image on Canvas/Drop"},
         {"tap Canvas/Missing", "no object at Canvas/Missing"},
         {"drag Canvas/**/Pin Canvas/Missing 0 0", "no object at Canvas/Missing"},
     };

@@ -57,6 +57,9 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     logMatch.text = "MORE Stressor * - ?7.3%";
     auto opened = Command(Kind::ExpectOpened);
     opened.text = "https://example.com/blog";
+    auto picture = Command(Kind::ExpectPicture);
+    picture.path = "Canvas/**/Counter";
+    picture.text = "counter-unlocked";
     auto shot = Command(Kind::Screenshot);
     shot.text = "01-intro";
     const std::vector<Case> cases = {
@@ -75,6 +78,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"expect log \"MORE Stressor Trabalho - 57.3%\"", log},
         {"expect log-match \"MORE Stressor * - ?7.3%\"", logMatch},
         {"expect opened \"https://example.com/blog\"", opened},
+        {"expect picture Canvas/**/Counter \"counter-unlocked\"", picture},
         {"screenshot 01-intro", shot},
     };
     for (auto [line, expected] : cases) {
@@ -209,6 +213,16 @@ TEST(WalkthroughParser, ReportsQuoteTheStartOfLongLinesOnly) {
     const auto command = WalkthroughParser::Parse(line).commands.at(0);
     EXPECT_EQ(command.text, word);
     EXPECT_EQ(command.source, line.substr(0, 200) + "... (5013 bytes)");
+}
+
+TEST(WalkthroughParser, NamesAScriptSavedAsUtf16) {
+    using namespace std::string_literals;
+    for (const std::string& script : {"\xFF\xFE"s + "f\0r\0a\0m\0e\0s\0 \0001\0"s, "\xFE\xFF\0f\0r"s}) {
+        const auto parsed = WalkthroughParser::Parse(script);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_EQ(parsed.error->lineNumber, 1);
+        EXPECT_EQ(parsed.error->message, "the script is saved as UTF-16; save it as UTF-8");
+    }
 }
 
 TEST(WalkthroughParser, SkipsAByteOrderMarkOnTheFirstLineOnly) {

@@ -6,6 +6,7 @@
 #include "platform/ui/drawing/Texture2D.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -25,6 +26,9 @@ public:
     Vector2 Pivot() const { return m_Pivot; }
     Vector4 Border() const { return m_Border; }
     void SetBorder(Vector4 border) { m_Border = border; }
+    // What the picture is called where it was loaded from; empty when it has no name.
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
 
     // Texture coordinates of the rect (x, y min; z, w max) and of the rect inside the border.
     Vector4 OuterUV() const;
@@ -35,6 +39,7 @@ private:
     Rect m_Rect;
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector4 m_Border;
+    std::string m_Name;
 };
 
 } // namespace Engine
