@@ -57,19 +57,30 @@ std::optional<PictureHeader> SdlPictureCodec::AcceptedHeader(std::span<const std
     return header;
 }
 
-std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
-                                                                      const PictureHeader& header) {
+SdlSurfacePtr SdlPictureCodec::DecodeSurface(std::span<const std::uint8_t> bytes,
+                                             const PictureHeader& header) {
     if (header.format == PictureHeader::Format::Png && !PngChunksWithinBytes(bytes))
-        return std::nullopt;
+        return nullptr;
     const SdlStreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream)
-        return std::nullopt;
-    const SdlSurfacePtr surface(LoadAs(header.format, *stream));
+        return nullptr;
+    SdlSurfacePtr surface(LoadAs(header.format, *stream));
     // A picture that decodes to another size than its header said is as broken as one that
     // does not decode: its size was never checked.
     if (!surface || surface->w != header.width || surface->h != header.height)
-        return std::nullopt;
-    return ToPixels(*surface);
+        return nullptr;
+    return surface;
+}
+
+SdlSurfacePtr SdlPictureCodec::DecodeSurface(std::span<const std::uint8_t> bytes) {
+    const auto header = AcceptedHeader(bytes);
+    return header ? DecodeSurface(bytes, *header) : nullptr;
+}
+
+std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
+                                                                      const PictureHeader& header) {
+    const SdlSurfacePtr surface = DecodeSurface(bytes, header);
+    return surface ? ToPixels(*surface) : std::nullopt;
 }
 
 std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::ToPixels(SDL_Surface& surface) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/SdlHandles.h"
 #include "platform/ui/drawing/PictureCodec.h"
 #include "platform/ui/drawing/PictureHeader.h"
 
@@ -17,6 +18,9 @@ public:
     std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes) override;
     std::shared_ptr<Texture2D> DecodeOnFirstUse(std::vector<std::uint8_t> bytes) override;
 
+    // The picture as an SDL surface (rows top to bottom), under the same checks as Decode; none
+    // when it is no PNG or JPEG, too large, or broken.
+    static SdlSurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes);
     // Writes the surface as a PNG file; false (and a log line) when it cannot.
     static bool WritePng(SDL_Surface& surface, const std::filesystem::path& file);
 
@@ -28,6 +32,7 @@ private:
     };
     // The header, when it is a PNG or JPEG header of a size the app accepts (a refused size is logged).
     static std::optional<PictureHeader> AcceptedHeader(std::span<const std::uint8_t> bytes);
+    static SdlSurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes, const PictureHeader& header);
     static std::optional<Decoded> DecodePixels(std::span<const std::uint8_t> bytes,
                                                const PictureHeader& header);
     // A surface's pixels, rows bottom to top; none when it cannot be converted.

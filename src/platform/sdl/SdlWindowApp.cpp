@@ -1,13 +1,13 @@
 #include "platform/sdl/SdlWindowApp.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/MappedFile.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/device/SystemUrlOpener.h"
 #include "platform/sdl/SdlBackendServices.h"
 #include "platform/sdl/SdlPictureCodec.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
 
@@ -80,7 +80,9 @@ void SdlWindowApp::SetIcon(const std::filesystem::path& icon) {
     std::error_code error;
     if (icon.empty() || !std::filesystem::is_regular_file(icon, error))
         return;
-    if (const SdlSurfacePtr picture(IMG_Load(icon.string().c_str())); picture)
+    // Through the codec, as every other picture: PNG or JPEG only, its size checked first.
+    const MappedFile bytes(icon);
+    if (const SdlSurfacePtr picture = SdlPictureCodec::DecodeSurface(bytes.Bytes()))
         SDL_SetWindowIcon(m_Window.get(), picture.get());
 }
 

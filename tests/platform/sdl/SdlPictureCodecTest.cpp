@@ -227,6 +227,21 @@ TEST_F(SdlPictureCodecTest, PicturesBeyondTheLimitAreRefusedBeforeDecoding) {
     EXPECT_EQ(widest->Width(), 4096);
 }
 
+// The window's icon once went straight to SDL_image: any of its formats, at any size.
+TEST_F(SdlPictureCodecTest, SurfacesAreDecodedUnderTheSameChecks) {
+    const auto surface = SdlPictureCodec::DecodeSurface(Encode(*MakeSurface(), false));
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->w, 3);
+    EXPECT_EQ(surface->h, 2);
+    std::vector<std::uint8_t> bmp(4096);
+    SDL_RWops* stream = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
+    SDL_SaveBMP_RW(MakeSurface().get(), stream, 1);
+    EXPECT_EQ(SdlPictureCodec::DecodeSurface(bmp), nullptr);
+    EXPECT_EQ(SdlPictureCodec::DecodeSurface(ClaimedPng(30000, 30000)), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].message.find("30000 x 30000"), std::string::npos);
+}
+
 TEST_F(SdlPictureCodecTest, WritesPngFiles) {
     const auto file = std::filesystem::path(testing::TempDir()) / "codec-test.png";
     ASSERT_TRUE(SdlPictureCodec::WritePng(*MakeSurface(), file));
