@@ -15,16 +15,11 @@ if(QUINTARA_SANITIZE)
   target_link_options(quintara_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# quintara_library(NAME DEPS dep... [ROOMS folder...] [EXCLUDE file...]): one library per folder,
-# sources found in the folder itself and in the sub-folders named by ROOMS; EXCLUDE keeps out a
-# file the folder builds otherwise (an executable's main()).
+# quintara_library(NAME DEPS dep... [EXCLUDE file...]): one library per folder, from the sources
+# in the folder itself; EXCLUDE keeps out a file the folder builds otherwise (an executable's main()).
 function(quintara_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;ROOMS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(room ${ARG_ROOMS})
-    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
-    list(APPEND sources ${room_sources})
-  endforeach()
   foreach(excluded ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()

@@ -5,6 +5,7 @@
 #include "app/screen/intro/MenuScreenIntro.h"
 #include "content/PentagonPage.h"
 #include "content/PlaceholderPage.h"
+#include "content/PyramidPage.h"
 #include "content/ReadingPage.h"
 #include "content/SelectPage.h"
 
@@ -36,6 +37,27 @@ std::vector<ObjectRow> ReadingObjects(bool withIllustration) {
                        "section N (from 0), with `Heading` (when authored) and `Body`"});
     return objects;
 }
+
+// The named objects of a pyramid page.
+std::vector<ObjectRow> PyramidObjects() {
+    return {
+        {"Backdrop", "the transparent surface behind the widgets that takes taps beside them"},
+        {"Lead", "the instruction under the title"},
+        {"Pyramid", "the drop target (Image with AdjustAlphaThreshold, tag `PyramidTarget`): the bottom "
+                    "edge rates 0, the apex 1"},
+        {"ScaleBottom", "the word for the bottom of the scale, under the pyramid"},
+        {"ScaleTop", "the word for the top of the scale, beside the apex"},
+        {"Pins", "the tray of pins"},
+        {"Pins/PinN", "pin N (0 to 4): its picture, the pin (StressorWithPin) and its DraggableUIObject; "
+                      "the pivot is the point's tip"},
+        {"Pins/PinN/Badge/Label", "the keyword of pin N's stressor, in capitals"},
+        {"Pins/PinN/Highlight", "the ring shown while pin N is chosen for placing by tap"},
+        {"Tutorial",
+         "the overlay shown while no pin is placed: a hand dragging a pin (`Track/Drag`) and a hint"},
+    };
+}
+
+const std::vector<std::string_view> PyramidLabels{"ScaleBottom", "ScaleTop", "Hint"};
 
 const std::vector<ObjectRow> PlaceholderObjects{
     {"Lead", "the lead line under the title"},
@@ -88,15 +110,19 @@ std::vector<PageRow> MakeRows() {
         {"Pentagon", &PentagonPage::Build, {}, PentagonObjects},
         // Back from the stress pyramid passes over the assembly, which would move on by itself.
         {"Stress",
-         &PlaceholderPage::Build,
+         &PyramidPage::Stress,
          {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::Prev2Screens>("Prev2Screens")}},
           {"Next", "Next", 0, Primary, {NextScreen}}},
-         PlaceholderObjects},
+         PyramidObjects(),
+         &PyramidPage::HandNextButton,
+         PyramidLabels},
         {"Reduce",
-         &PlaceholderPage::Build,
+         &PyramidPage::Reduce,
          {{"Back", "Back", 0, Secondary, {PrevScreen}},
           {"Next", "Next", 0, Primary, {ControllerOperation<&C::ShowResultScreen>("ShowResultScreen")}}},
-         PlaceholderObjects},
+         PyramidObjects(),
+         &PyramidPage::HandNextButton,
+         PyramidLabels},
         {"ResultsMais",
          &PlaceholderPage::Build,
          {{"Next", "Next", 0, Primary, {ControllerOperation<&C::NextResultScreen>("NextResultScreen")}}},

@@ -26,6 +26,10 @@ namespace {
 
 using Engine::Vector2;
 
+// How far a scroll view's content fades out toward the viewport's top and bottom edges, in
+// reference pixels: a little over one line of body text, so that a row cut by an edge dissolves.
+constexpr float ScrollEdgeFade = 64.0f;
+
 // Stretches between the anchors with edge offsets measured as the anchor model does (a top
 // offset of -10 lies 10 below the top anchor).
 void SetOffsets(Engine::RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
@@ -221,7 +225,7 @@ Engine::RectTransform& WidgetFactory::ScrollView(Engine::GameObject& page, int f
     Engine::RectTransform& viewportRect = *viewport.GetRectTransform();
     viewportRect.SetPivot({0.5f, 1.0f});
     Fill(viewportRect);
-    viewport.AddComponent<Engine::RectMask2D>();
+    viewport.AddComponent<Engine::RectMask2D>().SetSoftness(ScrollEdgeFade);
 
     Engine::GameObject& content = UiObject("Content", viewport.GetTransform());
     Engine::RectTransform& contentRect = *content.GetRectTransform();

@@ -11,7 +11,7 @@
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -51,26 +51,28 @@ std::string Environment(const char* variable) {
 
 std::string HelpFooter() {
     return fmt::format(
-        "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY,\n"
+        "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY, tap-text \"TEXT\",\n"
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
-        "expect opened \"URL\", expect picture PATH \"ART\", screenshot NAME (the README says more).\n"
-        "A walkthrough means minutes of app time at most: frames takes up to {} frames, wait up to {}\n"
-        "seconds.\n"
+        "expect opened \"URL\", expect distances PATH \"D0 D1 ...\", expect picture PATH \"ART\",\n"
+        "screenshot NAME (the README says more).\n"
+        "A walkthrough means minutes of app time at most: frames takes up to {} frames, wait up\n"
+        "to {} seconds; a line holds at most {} bytes.\n"
         "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed).\n"
-        "Exit status: 0 passed, 1 an expectation failed, 2 the run could not start.",
-        WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds);
+        "Exit status: 0 passed, 1 an expectation failed or a screenshot could not be written, 2 the run\n"
+        "could not start.",
+        WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
 }
 
 // The scene's draw commands go to the backend; every run mode shares this start-up.
 template <class App>
 bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
     Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-    app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+    app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
     try {
         Content::QuintaraSceneBuilder::Build(world, content);
     } catch (const std::exception& failure) {
-        Engine::Log::Error(std::string("Could not build the scene: ") + failure.what());
+        Engine::Log::Error(TerminalText::Escape(std::string("Could not build the scene: ") + failure.what()));
         return false;
     }
     return true;
@@ -83,11 +85,19 @@ void Seed(Engine::World& world, const RunOptions& options) {
 
 } // namespace
 
-std::filesystem::path QuintaraProgram::ContentDirectory(const std::filesystem::path& option) {
+// The option is checked by the command line itself; a folder named by the environment is
+// checked here, with the same words.
+std::optional<std::filesystem::path> QuintaraProgram::ContentDirectory(const std::filesystem::path& option) {
     if (!option.empty())
         return option;
     const std::string overridden = Environment("QUINTARA_CONTENT_DIR");
-    return overridden.empty() ? QUINTARA_DEFAULT_CONTENT_DIR : overridden;
+    if (overridden.empty())
+        return QUINTARA_DEFAULT_CONTENT_DIR;
+    std::error_code error;
+    if (std::filesystem::is_directory(overridden, error))
+        return overridden;
+    Engine::Log::Error(TerminalText::Escape("QUINTARA_CONTENT_DIR: Directory does not exist: " + overridden));
+    return std::nullopt;
 }
 
 bool QuintaraProgram::ReadSeed(const std::string& option, RunOptions& options) {
@@ -155,7 +165,12 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         exitStatus = CannotRun;
         return std::nullopt;
     }
-    options.contentDirectory = ContentDirectory(content);
+    const auto contentDirectory = ContentDirectory(content);
+    if (!contentDirectory) {
+        exitStatus = CannotRun;
+        return std::nullopt;
+    }
+    options.contentDirectory = *contentDirectory;
     return options;
 }
 

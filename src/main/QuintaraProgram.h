@@ -29,7 +29,7 @@ public:
     static int RunWindow(const RunOptions& options);
 
 private:
-    static std::filesystem::path ContentDirectory(const std::filesystem::path& option);
+    static std::optional<std::filesystem::path> ContentDirectory(const std::filesystem::path& option);
     static bool ReadSeed(const std::string& option, RunOptions& options);
     static std::optional<int> CheckScript(const RunOptions& options, WalkthroughScript& script);
     static int RunScript(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,

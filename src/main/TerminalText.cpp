@@ -51,4 +51,13 @@ std::string TerminalText::Escape(std::string_view text) {
     return escaped;
 }
 
+std::string TerminalText::Excerpt(std::string_view text) {
+    if (text.size() <= MaxExcerptBytes)
+        return std::string(text);
+    std::size_t cut = MaxExcerptBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
 } // namespace Corvane::Quintara::Runner

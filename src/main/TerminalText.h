@@ -10,7 +10,12 @@ namespace Corvane::Quintara::Runner {
 // or \u009b, so a script cannot move the cursor, recolour or retitle the terminal it reports to.
 class TerminalText {
 public:
+    static constexpr std::size_t MaxExcerptBytes = 200;
+
     static std::string Escape(std::string_view text);
+    // The text itself when short; else its first MaxExcerptBytes at most, cut before a character,
+    // then "..." and its full size: a long script line is named in a report, not printed whole.
+    static std::string Excerpt(std::string_view text);
 };
 
 } // namespace Corvane::Quintara::Runner

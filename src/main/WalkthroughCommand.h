@@ -13,6 +13,7 @@ struct WalkthroughCommand {
         Wait,
         Tap,
         TapAt,
+        TapText,
         Drag,
         ExpectActive,
         ExpectInactive,
@@ -30,12 +31,12 @@ struct WalkthroughCommand {
 
     Kind kind = Kind::Frames;
     int lineNumber = 0;
-    std::string source; // the line as written, for failure reports
+    std::string source; // the line as written (the start of a long one), for failure reports
     std::string path;
     std::string target;       // drag: the object whose rect the fractions refer to
     Engine::Vector2 fraction; // drag, tap-at: 0 0 bottom-left, 1 1 top-right of the target or screen
-    std::string text;         // expected text, log line, pattern, address or distances; screenshot name
-    int count = 0;            // frames; screen index
+    std::string text; // shown or expected text, log line, pattern, address or distances; screenshot name
+    int count = 0;    // frames; screen index
     double seconds = 0.0;
 
     friend bool operator==(const WalkthroughCommand&, const WalkthroughCommand&) = default;

@@ -3,6 +3,8 @@
 #include "app/MenuController.h"
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
+#include "main/TerminalText.h"
+#include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/device/Input.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/Text.h"
 #include "ui/UIPolygon.h"
@@ -45,7 +48,17 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string NoObject(const std::string& path) {
-    return "no object at " + path;
+    return "no object at " + TerminalText::Excerpt(path);
+}
+
+// A person presses inside the screen only; a point past it (a script's slip, or fractions far
+// out) would drive the scene where no pointer can.
+std::string OffScreen(std::string_view what, Engine::Vector2 point) {
+    const auto width = static_cast<float>(Engine::Screen::width());
+    const auto height = static_cast<float>(Engine::Screen::height());
+    if (point.x >= 0.0f && point.x <= width && point.y >= 0.0f && point.y <= height)
+        return {};
+    return fmt::format("{} lies off the {}x{} screen, at {} {}", what, width, height, point.x, point.y);
 }
 
 bool IsSelfOrInside(const Engine::GameObject& candidate, const Engine::GameObject& object) {
@@ -89,6 +102,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return Tap(command);
     case Kind::TapAt:
         return TapAt(command);
+    case Kind::TapText:
+        return TapText(command);
     case Kind::Drag:
         return Drag(command);
     case Kind::ExpectActive:
@@ -173,13 +188,40 @@ std::string WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
     const Engine::GameObject* object = Find(command.path);
     if (!object)
         return NoObject(command.path);
-    const Engine::RectTransform* rect = object->GetRectTransform();
+    return TapCentre(*object);
+}
+
+std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
+    const Engine::RectTransform* rect = object.GetRectTransform();
     if (!rect)
-        return command.path + " has no rect to tap";
+        return ScenePathResolver::PathOf(object) + " has no rect to tap";
     const Engine::Vector2 centre = rect->WorldRect().Center();
-    if (std::string elsewhere = TakesPress(*object, centre); !elsewhere.empty())
+    if (std::string off = OffScreen("its centre", centre); !off.empty())
+        return off;
+    if (std::string elsewhere = TakesPress(object, centre); !elsewhere.empty())
         return elsewhere;
     return Press(centre);
+}
+
+// As a person would: the scroll views around the control (the innermost first) bring it into
+// view, a frame shows it there, then it is tapped like any other object.
+std::string WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
+    const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
+    if (!control)
+        return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
+    const Engine::GameObject& object = control->GetGameObject();
+    const Engine::RectTransform* rect = object.GetRectTransform();
+    bool inScrollView = false;
+    for (const Engine::Transform* at = object.GetTransform().Parent(); at && rect; at = at->Parent())
+        for (Engine::ScrollRect* view : at->GetGameObject().GetComponents<Engine::ScrollRect>())
+            if (view->IsActiveAndEnabled()) {
+                view->ScrollIntoView(*rect);
+                inScrollView = true;
+            }
+    if (inScrollView)
+        if (std::string stopped = Step(); !stopped.empty())
+            return stopped;
+    return TapCentre(object);
 }
 
 std::string WalkthroughExecutor::TapAt(const WalkthroughCommand& command) {
@@ -196,10 +238,12 @@ std::string WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
     const Engine::RectTransform* from = object->GetRectTransform();
     const Engine::RectTransform* onto = target->GetRectTransform();
     if (!from || !onto)
-        return (from ? command.target : command.path) + " has no rect to drag with";
+        return TerminalText::Excerpt(from ? command.target : command.path) + " has no rect to drag with";
     const Engine::Vector2 start = from->WorldRect().Center();
     const Engine::Rect area = onto->WorldRect();
     const Engine::Vector2 end = area.Min() + Engine::Vector2::Scale(area.Size(), command.fraction);
+    if (std::string off = OffScreen("the start", start) + OffScreen("the end", end); !off.empty())
+        return off;
     std::string stopped = Pointer(PointerType::Down, start);
     for (int step = 1; step <= DragSteps && stopped.empty(); ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(DragSteps);
@@ -223,7 +267,7 @@ std::string WalkthroughExecutor::ExpectText(const WalkthroughCommand& command) {
         return NoObject(command.path);
     const Engine::Text* text = object->GetComponentInChildren<Engine::Text>(true);
     if (!text)
-        return "found no Text on or below " + command.path;
+        return "found no Text on or below " + TerminalText::Excerpt(command.path);
     return text->GetText() == command.text ? std::string{} : "found " + Quoted(text->GetText());
 }
 
@@ -233,7 +277,7 @@ std::string WalkthroughExecutor::ExpectInteractable(const WalkthroughCommand& co
         return NoObject(command.path);
     const Engine::Selectable* control = object->GetComponentInChildren<Engine::Selectable>(true);
     if (!control)
-        return "found no control on or below " + command.path;
+        return "found no control on or below " + TerminalText::Excerpt(command.path);
     if (control->Interactable() == interactable)
         return {};
     return control->Interactable() ? "found interactable" : "found not-interactable";
@@ -288,7 +332,7 @@ std::string WalkthroughExecutor::ExpectDistances(const WalkthroughCommand& comma
         return NoObject(command.path);
     const auto* polygon = object->GetComponent<UI::UIPolygon>();
     if (!polygon)
-        return "found no UIPolygon on " + command.path;
+        return "found no UIPolygon on " + TerminalText::Excerpt(command.path);
     std::istringstream words(command.text);
     const std::vector<std::string> expected{std::istream_iterator<std::string>(words), {}};
     const std::vector<float> none;

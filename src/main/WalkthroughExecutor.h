@@ -45,6 +45,7 @@ private:
     std::string Wait(double seconds);
     std::string Tap(const WalkthroughCommand& command);
     std::string TapAt(const WalkthroughCommand& command);
+    std::string TapText(const WalkthroughCommand& command);
     std::string Drag(const WalkthroughCommand& command);
     std::string ExpectActive(const WalkthroughCommand& command, bool active);
     std::string ExpectText(const WalkthroughCommand& command);
@@ -56,6 +57,8 @@ private:
     std::string ExpectDistances(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
 
+    // Presses the object's centre, after checking that the press would land on it.
+    std::string TapCentre(const Engine::GameObject& object);
     std::string Press(Engine::Vector2 position);
     std::string Pointer(Engine::PointerEvent::Type type, Engine::Vector2 position);
     std::string Step();

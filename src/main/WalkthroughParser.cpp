@@ -1,5 +1,7 @@
 #include "main/WalkthroughParser.h"
 
+#include "main/TerminalText.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,11 +27,12 @@ struct Syntax {
     std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 17> Commands{{
+constexpr auto Commands = std::to_array<Syntax>({
     {"frames", Kind::Frames, "I"},
     {"wait", Kind::Wait, "N"},
     {"tap", Kind::Tap, "P"},
     {"tap-at", Kind::TapAt, "NN"},
+    {"tap-text", Kind::TapText, "Q"},
     {"drag", Kind::Drag, "PPNN"},
     {"expect active", Kind::ExpectActive, "P"},
     {"expect inactive", Kind::ExpectInactive, "P"},
@@ -43,7 +46,7 @@ constexpr std::array<Syntax, 17> Commands{{
     {"expect picture", Kind::ExpectPicture, "PQ"},
     {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
-}};
+});
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -127,9 +130,14 @@ bool ParseNumber(const std::string& text, double& value) {
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
 }
 
+// A token as a report quotes it.
+std::string Echo(const std::string& token) {
+    return "'" + TerminalText::Excerpt(token) + "'";
+}
+
 // Screenshots are written inside the chosen folder only: a plain file name, nothing that walks.
 bool IsPlainFileName(const std::string& name) {
-    if (name.empty() || name.front() == '.')
+    if (name.empty() || name.front() == '.' || name.size() > WalkthroughParser::MaxNameBytes)
         return false;
     for (const char c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'))
@@ -202,24 +210,25 @@ std::string ReadArguments(const Syntax& syntax, const std::vector<Token>& argume
             break;
         case 'I':
             if (token.quoted || !ParseWhole(token.text, command.count))
-                return "expected a whole number >= 0, found '" + token.text + "'";
+                return "expected a whole number >= 0, found " + Echo(token.text);
             break;
         case 'N': {
             double value = 0.0;
             if (token.quoted || !ParseNumber(token.text, value))
-                return "expected a number, found '" + token.text + "'";
+                return "expected a number, found " + Echo(token.text);
             numbers.push_back(value);
             break;
         }
         case 'Q':
             if (!token.quoted)
-                return "expected a quoted string, found '" + token.text + "'";
+                return "expected a quoted string, found " + Echo(token.text);
             command.text = token.text;
             break;
         case 'F':
             if (!IsPlainFileName(token.text))
-                return "a screenshot name is a plain file name (letters, digits, '_', '-', '.'), found '" +
-                       token.text + "'";
+                return fmt::format("a screenshot name is a plain file name of at most {} letters, digits, "
+                                   "'_', '-' and '.', found {}",
+                                   WalkthroughParser::MaxNameBytes, Echo(token.text));
             command.text = token.text;
             break;
         }
@@ -234,6 +243,9 @@ std::string ReadArguments(const Syntax& syntax, const std::vector<Token>& argume
 } // namespace
 
 ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
+    if (line.size() > MaxLineBytes)
+        return {std::nullopt,
+                ParseError{lineNumber, fmt::format("a line holds at most {} bytes", MaxLineBytes)}};
     if (lineNumber == 1 && line.starts_with(ByteOrderMark))
         line.remove_prefix(ByteOrderMark.size());
     std::vector<Token> tokens;
@@ -244,7 +256,7 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
     std::size_t used = 0;
     const Syntax* syntax = error.empty() ? FindSyntax(tokens, used) : nullptr;
     if (error.empty() && !syntax)
-        error = "unknown command '" + tokens[0].text + (tokens.size() > 1 ? " " + tokens[1].text : "") + "'";
+        error = "unknown command " + Echo(tokens[0].text + (tokens.size() > 1 ? " " + tokens[1].text : ""));
     if (syntax) {
         command.kind = syntax->kind;
         error = ReadArguments(*syntax, {tokens.begin() + static_cast<long>(used), tokens.end()}, command);
@@ -252,7 +264,7 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
     if (!error.empty())
         return {std::nullopt, ParseError{lineNumber, std::move(error)}};
     command.lineNumber = lineNumber;
-    command.source = std::string(Trimmed(line));
+    command.source = TerminalText::Excerpt(Trimmed(line));
     return {std::move(command), std::nullopt};
 }
 

@@ -33,6 +33,10 @@ public:
     // script that would never end), refused before anything runs.
     static constexpr int MaxFrames = 36'000;
     static constexpr double MaxWaitSeconds = 600.0;
+    // No command needs more; a longer line is refused without being held whole.
+    static constexpr std::size_t MaxLineBytes = 64 * 1024;
+    // Screenshot names stay well inside a file system's limit of 255 bytes.
+    static constexpr std::size_t MaxNameBytes = 200;
 
     static ParsedLine ParseLine(std::string_view line, int lineNumber);
     static ParsedScript Parse(std::string_view source);

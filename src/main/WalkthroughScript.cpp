@@ -1,17 +1,34 @@
 #include "main/WalkthroughScript.h"
 
+#include <fmt/format.h>
+#include <limits>
+
 namespace Corvane::Quintara::Runner {
 
 ParseError WalkthroughScript::Unreadable() const {
     return {0, "cannot read the script " + m_File.string()};
 }
 
+// Keeps at most one byte more of a line than the parser accepts, so that a line of any length
+// costs no more memory than that and is still refused as too long.
+bool WalkthroughScript::ReadBoundedLine() {
+    m_Line.clear();
+    std::streambuf& buffer = *m_Stream.rdbuf();
+    int c = buffer.sbumpc();
+    if (c == std::char_traits<char>::eof())
+        return false;
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer.sbumpc())
+        if (m_Line.size() <= WalkthroughParser::MaxLineBytes)
+            m_Line += static_cast<char>(c);
+    return true;
+}
+
 std::optional<ParsedLine> WalkthroughScript::ReadLine() {
-    if (!std::getline(m_Stream, m_Line)) {
-        if (m_Stream.bad())
-            m_Error = Unreadable();
+    if (!ReadBoundedLine())
         return std::nullopt;
-    }
+    if (m_LineNumber == std::numeric_limits<int>::max())
+        return ParsedLine{std::nullopt, ParseError{0, fmt::format("the script {} holds more than {} lines",
+                                                                  m_File.string(), m_LineNumber)}};
     return WalkthroughParser::ParseLine(m_Line, ++m_LineNumber);
 }
 
@@ -24,8 +41,6 @@ std::optional<ParseError> WalkthroughScript::Check() {
     while (const auto parsed = ReadLine())
         if (parsed->error)
             return parsed->error;
-    if (m_Error)
-        return m_Error;
     m_Stream.clear();
     m_Stream.seekg(0);
     m_LineNumber = 0;

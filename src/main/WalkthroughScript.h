@@ -24,6 +24,7 @@ public:
     const std::optional<ParseError>& Error() const { return m_Error; }
 
 private:
+    bool ReadBoundedLine();
     std::optional<ParsedLine> ReadLine();
     ParseError Unreadable() const;
 

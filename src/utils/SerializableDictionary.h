@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ranges>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -287,6 +289,11 @@ private:
                               : PrimeHelper::FastModMultiplier(static_cast<std::uint32_t>(m_Buckets.size()));
     }
     static bool IsSound(const SavedFields& map);
+    template <class T>
+    static bool FitsExactly(const nlohmann::json& value);
+    template <class T>
+    static bool AllFitExactly(const nlohmann::json& saved, const char* field);
+    static bool NumbersFitExactly(const nlohmann::json& saved);
 
     // The saved _Buckets are the heads of these; the marks are not saved.
     std::vector<Bucket> m_Buckets;
@@ -474,6 +481,8 @@ nlohmann::json SerializableDictionary<TKey, TValue, TComparer>::Save() const {
 
 template <class TKey, class TValue, class TComparer>
 void SerializableDictionary<TKey, TValue, TComparer>::Restore(const nlohmann::json& saved) {
+    if (!NumbersFitExactly(saved))
+        throw ArgumentException("The saved dictionary fields hold numbers their types cannot hold", "saved");
     auto fields = saved.get<SavedFields>();
     if (!IsSound(fields))
         throw ArgumentException("The saved dictionary fields do not describe a sound map", "saved");
@@ -495,6 +504,44 @@ void SerializableDictionary<TKey, TValue, TComparer>::Restore(const nlohmann::js
     _FreeList = fields._FreeList;
     _FreeCount = fields._FreeCount;
     SetCapacityDerivedState();
+}
+
+// The serializer turns any JSON number into an integer with a plain cast: a fraction would be cut
+// and a number out of range is undefined behaviour. An integer field takes only a whole number
+// within its type's range; anything that is not a number is left to the serializer's type checks.
+template <class TKey, class TValue, class TComparer>
+template <class T>
+bool SerializableDictionary<TKey, TValue, TComparer>::FitsExactly(const nlohmann::json& value) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (value.is_number_unsigned())
+            return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        if (value.is_number_integer())
+            return std::in_range<T>(value.get<std::int64_t>());
+        return !value.is_number();
+    } else {
+        return true;
+    }
+}
+
+template <class TKey, class TValue, class TComparer>
+template <class T>
+bool SerializableDictionary<TKey, TValue, TComparer>::AllFitExactly(const nlohmann::json& saved,
+                                                                    const char* field) {
+    if (!saved.is_object() || !saved.contains(field))
+        return true;
+    const nlohmann::json& value = saved[field];
+    if (!value.is_array())
+        return FitsExactly<T>(value);
+    return std::ranges::all_of(value, [](const nlohmann::json& item) { return FitsExactly<T>(item); });
+}
+
+template <class TKey, class TValue, class TComparer>
+bool SerializableDictionary<TKey, TValue, TComparer>::NumbersFitExactly(const nlohmann::json& saved) {
+    for (const char* field :
+         {"_Buckets", "_HashCodes", "_Next", "_Count", "_Version", "_FreeList", "_FreeCount"})
+        if (!AllFitExactly<std::int32_t>(saved, field))
+            return false;
+    return AllFitExactly<TKey>(saved, "_Keys") && AllFitExactly<TValue>(saved, "_Values");
 }
 
 // Equal array lengths, counters and links within the used slots, chains that end, and a free chain

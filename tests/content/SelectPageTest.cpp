@@ -7,7 +7,7 @@
 #include "app/screen/select/SelectStressor.h"
 #include "content/QuintaraSceneBuilder.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"

@@ -2,8 +2,8 @@
 #include "main/WalkthroughParser.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlHeadlessApp.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/Canvas.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "support/TestWorld.h"
 #include "ui/UIPolygon.h"
 
@@ -32,7 +32,7 @@ class ExpectDistances : public Testing::TestWorld {
 protected:
     ExpectDistances() {
         Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-        app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+        app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
         Engine::GameObject& canvas = scene().CreateUiObject("Canvas");
         canvas.AddComponent<Engine::Canvas>();
         scene().CreateUiObject("Plain", &canvas.GetTransform());

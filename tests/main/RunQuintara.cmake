@@ -1,18 +1,32 @@
-# Runs quintara with the arguments in ARGS (separated by |) and checks its exit status, that its output
-# matches OUTPUT (a regular expression), optionally its line count and that FILE was written.
-#   cmake -DQUINTARA=... -DARGS=... -DSTATUS=... [-DOUTPUT=...] [-DLINES=...] [-DFILE=...] -P RunQuintara.cmake
+# Runs quintara with the arguments in ARGS (separated by |), after the command in PREFIX if any, and
+# checks its exit status, that its output matches OUTPUT (a regular expression) and holds no control
+# character but line feeds, optionally its line count, that FILE was written and that ABSENT was not.
+#   cmake -DQUINTARA=... -DARGS=... -DSTATUS=... [-DPREFIX=...] [-DOUTPUT=...] [-DLINES=...] [-DFILE=...]
+#         [-DABSENT=...] -P RunQuintara.cmake
 string(REPLACE "|" ";" ARGS "${ARGS}")
-if(DEFINED FILE)
-  file(REMOVE "${FILE}")
-endif()
-execute_process(COMMAND ${QUINTARA} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
-                TIMEOUT 60)
+string(REPLACE "|" ";" PREFIX "${PREFIX}")
+foreach(written FILE ABSENT)
+  if(DEFINED ${written})
+    file(REMOVE "${${written}}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PREFIX} ${QUINTARA} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors TIMEOUT 60)
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n--- output:\n${output}\n--- errors:\n${errors}")
 endif()
 if(DEFINED OUTPUT AND NOT output MATCHES "${OUTPUT}")
   message(FATAL_ERROR "output does not match '${OUTPUT}':\n${output}")
 endif()
+string(ASCII 27 escape)
+string(ASCII 7 bell)
+string(ASCII 13 return)
+foreach(control "${escape}" "${bell}" "${return}")
+  string(FIND "${output}" "${control}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "raw control character in the output:\n${output}")
+  endif()
+endforeach()
 if(DEFINED LINES)
   string(REGEX MATCHALL "\n" newlines "${output}")
   list(LENGTH newlines count)
@@ -22,4 +36,7 @@ if(DEFINED LINES)
 endif()
 if(DEFINED FILE AND NOT EXISTS "${FILE}")
   message(FATAL_ERROR "${FILE} was not written\n${output}")
+endif()
+if(DEFINED ABSENT AND EXISTS "${ABSENT}")
+  message(FATAL_ERROR "${ABSENT} was written\n${output}")
 endif()

@@ -31,4 +31,16 @@ TEST(TerminalText, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
         EXPECT_EQ(TerminalText::Escape(text), printed) << printed;
 }
 
+TEST(TerminalText, ExcerptsKeepShortTextsAndCutLongOnesBeforeACharacter) {
+    const std::size_t most = TerminalText::MaxExcerptBytes;
+    EXPECT_EQ(TerminalText::Excerpt(""), "");
+    EXPECT_EQ(TerminalText::Excerpt(std::string(most, 'a')), std::string(most, 'a'));
+    EXPECT_EQ(TerminalText::Excerpt(std::string(most + 1, 'a')), std::string(most, 'a') + "... (201 bytes)");
+    // "ç" is two bytes; the one that would straddle the cut is left out whole.
+    std::string accented = std::string(most - 1, 'a') + "çç";
+    EXPECT_EQ(TerminalText::Excerpt(accented), std::string(most - 1, 'a') + "... (203 bytes)");
+    accented = std::string(most - 2, 'a') + "çç";
+    EXPECT_EQ(TerminalText::Excerpt(accented), std::string(most - 2, 'a') + "ç... (202 bytes)");
+}
+
 } // namespace

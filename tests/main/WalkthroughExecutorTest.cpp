@@ -1,14 +1,15 @@
 #include "main/WalkthroughExecutor.h"
 
+#include "main/ScenePathResolver.h"
 #include "main/WalkthroughParser.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/sdl/SdlHeadlessApp.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/RectMask2D.h"
 #include "platform/ui/drawing/Sprite.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/IBeginDragHandler.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/events/IEndDragHandler.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
 #include "support/TestWorld.h"
 
@@ -25,6 +27,7 @@
 
 namespace {
 
+using Corvane::Quintara::Runner::ScenePathResolver;
 using Corvane::Quintara::Runner::WalkthroughExecutor;
 using Corvane::Quintara::Runner::WalkthroughOutcome;
 using Corvane::Quintara::Runner::WalkthroughParser;
@@ -61,7 +64,7 @@ class WalkthroughExecutorTest : public Testing::TestWorld {
 protected:
     WalkthroughExecutorTest() {
         Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-        app.SetDrawSource([&ui] { return ui.CollectDrawCommands(); });
+        app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
         auto& canvas = Add("Canvas", nullptr, {0, 0}, {0, 0});
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::GraphicRaycaster>();
@@ -100,6 +103,14 @@ protected:
         object.AddComponent<Engine::Image>();
         auto& button = object.AddComponent<Engine::Button>();
         button.onClick.Subscribe<&ClickRecorder::Clicked>(object.AddComponent<ClickRecorder>());
+        return button;
+    }
+
+    // A button showing `label` in a child text.
+    Engine::Button& AddLabelledButton(const char* name, Engine::GameObject& parent, Vector2 min,
+                                      const char* label) {
+        Engine::Button& button = AddButton(name, parent, min);
+        Add("Text", &button.GetGameObject(), {0, 0}, {60, 40}).AddComponent<Engine::Text>().SetText(label);
         return button;
     }
 
@@ -197,6 +208,89 @@ TEST_F(WalkthroughExecutorTest, TapAtPressesWhateverIsInFrontAtAFractionOfTheScr
     EXPECT_TRUE(log.Contains("Go pressed"));
 }
 
+// Canvas/List: a scroll view over the top 60 pixels of the screen whose content (300 high) holds
+// Item0 "Um" at its top and Item1 "Três" 250 below it, out of view.
+class TapTextTest : public WalkthroughExecutorTest {
+protected:
+    TapTextTest() {
+        auto& canvas = *ScenePathResolver::Find(world, "Canvas");
+        auto& list = Add("List", &canvas, {0, 340}, {200, 60});
+        auto& scroll = list.AddComponent<Engine::ScrollRect>();
+        auto& viewport = scene().CreateUiObject("Viewport", &list.GetTransform());
+        viewport.GetRectTransform()->SetPivot({0.5f, 1.0f});
+        viewport.GetRectTransform()->Stretch({0, 0}, {1, 1});
+        viewport.AddComponent<Engine::RectMask2D>();
+        auto& items = scene().CreateUiObject("Content", &viewport.GetTransform());
+        content = items.GetRectTransform();
+        content->SetPivot({0.5f, 1.0f});
+        content->Stretch({0, 1}, {1, 1});
+        content->SetSizeDelta({0, 300});
+        scroll.SetViewport(viewport.GetRectTransform());
+        scroll.SetContent(content);
+        // Placed from the content's bottom-left corner.
+        AddLabelledButton("Item0", items, {0, 260}, "Um");
+        AddLabelledButton("Item1", items, {0, 10}, "Três");
+        app.StepFrame();
+    }
+    Engine::RectTransform* content = nullptr;
+};
+
+TEST_F(TapTextTest, ScrollsTheControlIntoViewThenTapsIt) {
+    // Clipped by the view, Item1 cannot be tapped by its path where it is.
+    EXPECT_FALSE(Run("tap Canvas/List/**/Item1").passed);
+    const auto outcome = Run(R"(tap-text "Três")");
+    EXPECT_TRUE(outcome.passed) << outcome.report;
+    EXPECT_TRUE(log.Contains("Item1 pressed"));
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 230.0f) << "its bottom meets the view's bottom";
+}
+
+TEST_F(TapTextTest, TakesTheFirstActiveControlInHierarchyOrder) {
+    auto& canvas = *ScenePathResolver::Find(world, "Canvas");
+    AddLabelledButton("Later", canvas, {120, 200}, "Um");
+    AddLabelledButton("Earlier", *ScenePathResolver::Find(world, "Canvas/Panel"), {120, 250}, "Dois")
+        .GetGameObject()
+        .SetActive(false);
+    AddLabelledButton("Second", canvas, {0, 100}, "Dois");
+    // A control that is its own text.
+    auto& own = Add("Own", &canvas, {100, 60}, {60, 40});
+    own.AddComponent<Engine::Text>().SetText("Sozinho");
+    own.AddComponent<Engine::Button>().onClick.Subscribe<&ClickRecorder::Clicked>(
+        own.AddComponent<ClickRecorder>());
+    app.StepFrame();
+    const auto outcome = Run("tap-text \"Um\"\ntap-text \"Dois\"\ntap-text \"Sozinho\"");
+    EXPECT_TRUE(outcome.passed) << outcome.report;
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Item0 pressed", "Second pressed", "Own pressed"}));
+}
+
+TEST_F(TapTextTest, FailsWhenNoActiveControlShowsExactlyTheText) {
+    Add("Text", ScenePathResolver::Find(world, "Canvas/Panel/Covered"), {0, 0}, {60, 40})
+        .AddComponent<Engine::Text>()
+        .SetText("Coberto");
+    auto& hidden =
+        AddLabelledButton("Hidden", *ScenePathResolver::Find(world, "Canvas"), {0, 0}, "Escondido");
+    hidden.GetGameObject().SetActive(false);
+    auto& quiet = AddLabelledButton("Quiet", *ScenePathResolver::Find(world, "Canvas"), {0, 0}, "Calado");
+    quiet.GetGameObject().GetComponentInChildren<Engine::Text>()->GetGameObject().SetActive(false);
+    app.StepFrame();
+    const struct {
+        std::string line;
+        std::string found;
+    } cases[] = {
+        {R"(tap-text "Trê")", R"(found no active control that shows "Trê")"},
+        {R"(tap-text "três")", R"(found no active control that shows "três")"},
+        {R"(tap-text "Olá")", R"(found no active control that shows "Olá")"}, // a label, no control
+        {R"(tap-text "Escondido")", R"(found no active control that shows "Escondido")"},
+        {R"(tap-text "Calado")", R"(found no active control that shows "Calado")"},
+        {R"(tap-text "Coberto")", "the press lands on Canvas/Cover"},
+    };
+    for (const auto& [line, found] : cases) {
+        const auto outcome = Run(line);
+        EXPECT_FALSE(outcome.passed) << line;
+        EXPECT_EQ(outcome.report, "line 1: " + line + ": " + found);
+    }
+    EXPECT_TRUE(log.Messages().empty()) << fmt::format("{}", fmt::join(log.Messages(), "\n"));
+}
+
 TEST_F(WalkthroughExecutorTest, LogExpectationsMatchInOrder) {
     Engine::Log::Info("first");
     Engine::Log::Info("second");
@@ -247,6 +341,27 @@ TEST_F(WalkthroughExecutorTest, DragEndsAtTheTargetFractionInSteps) {
         Run("drag Canvas/Panel/Pin Canvas/Drop 0.5 0.25\nexpect log \"dropped at 150 50 after 5 steps\"");
     EXPECT_TRUE(outcome.passed) << outcome.report << "\n"
                                 << fmt::format("{}", fmt::join(log.Messages(), "\n"));
+}
+
+// No pointer reaches past the screen: such taps and drags fail before anything is pressed.
+TEST_F(WalkthroughExecutorTest, TapsAndDragsOffTheScreenFailBeforePressing) {
+    AddButton("Far", *ScenePathResolver::Find(world, "Canvas"), {500, 100});
+    app.StepFrame();
+    const struct {
+        std::string line;
+        std::string found;
+    } cases[] = {
+        {"tap Canvas/Far", "its centre lies off the 200x400 screen, at 530 120"},
+        {"drag Canvas/Panel/Pin Canvas/Drop 5 0.5", "the end lies off the 200x400 screen, at 600 100"},
+        {"drag Canvas/Panel/Pin Canvas/Drop 0.5 -1e30", "the end lies off the 200x400 screen, at 150 -2e+32"},
+        {"drag Canvas/Far Canvas/Drop 0.5 0.5", "the start lies off the 200x400 screen, at 530 120"},
+    };
+    for (const auto& [line, found] : cases) {
+        const auto outcome = Run(line);
+        EXPECT_FALSE(outcome.passed) << line;
+        EXPECT_EQ(outcome.report, "line 1: " + line + ": " + found);
+    }
+    EXPECT_TRUE(log.Messages().empty()) << fmt::format("{}", fmt::join(log.Messages(), "\n"));
 }
 
 TEST_F(WalkthroughExecutorTest, ScreenshotsAreWrittenIntoTheFolder) {

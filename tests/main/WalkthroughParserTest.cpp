@@ -32,6 +32,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     tap.path = "Canvas/Screens/Intro/Next";
     auto tapAt = Command(Kind::TapAt);
     tapAt.fraction = {0.25f, 1.0f};
+    auto tapText = Command(Kind::TapText);
+    tapText.text = "TRÂNSITO";
     auto drag = Command(Kind::Drag);
     drag.path = "Canvas/**/Pin02";
     drag.target = "Canvas/**/Pyramid";
@@ -65,6 +67,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"wait 1.5", wait},
         {"tap Canvas/Screens/Intro/Next", tap},
         {"tap-at 0.25 1", tapAt},
+        {"tap-text \"TRÂNSITO\"", tapText},
         {"drag Canvas/**/Pin02 Canvas/**/Pyramid 0.5 0.25", drag},
         {"expect active Canvas/Screens/Select", active},
         {"expect inactive Canvas/Screens/Intro", inactive},
@@ -143,6 +146,9 @@ TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
         "tap-at 0.5 -0.1",
         "tap",
         "tap A B",
+        "tap-text",
+        "tap-text Trabalho",
+        R"(tap-text "Um" "Dois")",
         "drag A B 0.5",
         "drag A B x 1",
         "expect text Canvas/X unquoted",
@@ -174,6 +180,39 @@ TEST(WalkthroughParser, BoundsFramesAndWaitsToWhatAWalkthroughCanMean) {
     EXPECT_FALSE(WalkthroughParser::Parse("frames " + std::to_string(WalkthroughParser::MaxFrames)).error);
     EXPECT_FALSE(WalkthroughParser::Parse("wait 600").error);
     EXPECT_FALSE(WalkthroughParser::Parse("tap-at 0 1").error);
+}
+
+// The longest line and name it takes, and one byte more, which it refuses naming the bound.
+TEST(WalkthroughParser, BoundsLinesAndScreenshotNames) {
+    const std::string quote = "expect log \"\"";
+    const std::string longest =
+        "expect log \"" + std::string(WalkthroughParser::MaxLineBytes - quote.size(), 'a') + "\"";
+    ASSERT_EQ(longest.size(), WalkthroughParser::MaxLineBytes);
+    const auto accepted = WalkthroughParser::Parse(longest);
+    ASSERT_FALSE(accepted.error) << accepted.error->message;
+    EXPECT_EQ(accepted.commands.at(0).text.size(), WalkthroughParser::MaxLineBytes - quote.size());
+    const auto refused = WalkthroughParser::Parse("frames 1\n" + longest + " ");
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->lineNumber, 2);
+    EXPECT_EQ(refused.error->message, "a line holds at most 65536 bytes");
+
+    const std::string name(WalkthroughParser::MaxNameBytes, 'n');
+    EXPECT_FALSE(WalkthroughParser::Parse("screenshot " + name).error);
+    const auto tooLong = WalkthroughParser::Parse("screenshot " + name + "n");
+    ASSERT_TRUE(tooLong.error);
+    EXPECT_NE(tooLong.error->message.find("at most 200"), std::string::npos) << tooLong.error->message;
+}
+
+// What a report quotes of a long line or token is its start, with the full size.
+TEST(WalkthroughParser, ReportsQuoteTheStartOfLongLinesOnly) {
+    const std::string word(5000, 'x');
+    const auto unknown = WalkthroughParser::Parse(word);
+    ASSERT_TRUE(unknown.error);
+    EXPECT_EQ(unknown.error->message, "unknown command '" + std::string(200, 'x') + "... (5000 bytes)'");
+    const std::string line = "expect log \"" + word + "\"";
+    const auto command = WalkthroughParser::Parse(line).commands.at(0);
+    EXPECT_EQ(command.text, word);
+    EXPECT_EQ(command.source, line.substr(0, 200) + "... (5013 bytes)");
 }
 
 TEST(WalkthroughParser, SkipsAByteOrderMarkOnTheFirstLineOnly) {
@@ -218,6 +257,39 @@ TEST(WalkthroughScript, AMalformedLineAnywhereStopsItBeforeItRuns) {
     const auto error = script.Check();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->lineNumber, 3);
+}
+
+// A line of any length is refused by its number without being held whole; the lines around it
+// keep their numbers.
+TEST(WalkthroughScript, RefusesAnOverlongLineWhereverItIs) {
+    const std::string huge(8 * WalkthroughParser::MaxLineBytes, 'z');
+    for (const std::string& text : {huge, "frames 1\n" + huge + "\nframes 1\n", "frames 1\n\n" + huge}) {
+        WalkthroughScript script(WriteScript("walkthrough-long.txt", text));
+        const auto error = script.Check();
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->lineNumber, text.starts_with('z') ? 1 : text.find("\n\n") == 8 ? 3 : 2);
+        EXPECT_EQ(error->message, "a line holds at most 65536 bytes");
+    }
+}
+
+// Checked whole but read as it runs: a line made malformed after the check (past what the
+// reader holds at a time) stops the run there.
+TEST(WalkthroughScript, AFileChangedAfterItsCheckStopsAtTheChangedLine) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += "frames 0\n";
+    const auto file = WriteScript("walkthrough-changed.txt", lines);
+    WalkthroughScript script(file);
+    ASSERT_FALSE(script.Check());
+    ASSERT_TRUE(script.Next());
+    lines.replace(3999 * 9, 8, "jump 999");
+    std::ofstream(file, std::ios::binary) << lines;
+    int commands = 1;
+    while (script.Next())
+        ++commands;
+    EXPECT_EQ(commands, 3999);
+    ASSERT_TRUE(script.Error());
+    EXPECT_EQ(script.Error()->lineNumber, 4000);
 }
 
 TEST(WalkthroughScript, ReportsUnreadableFiles) {

@@ -541,6 +541,27 @@ TEST(SerializableDictionary, RestoreRefusesFieldsThatDoNotDescribeASoundMap) {
          [](auto& j) {
              j["_FreeCount"] = 0;
          }},
+        // Numbers their fields cannot hold, which a plain cast would cut or wrap into something sound.
+        {"version as a fraction",
+         [](auto& j) {
+             j["_Version"] = 1.5;
+         }},
+        {"bucket far below any int",
+         [](auto& j) {
+             j["_Buckets"][0] = -5.5e24;
+         }},
+        {"hash code wrapping to the right one",
+         [](auto& j) {
+             j["_HashCodes"][1] = (std::uint64_t{1} << 32) + j["_HashCodes"][1].template get<std::uint64_t>();
+         }},
+        {"key wrapping to the right one",
+         [](auto& j) {
+             j["_Keys"][0] = (std::uint64_t{1} << 32) + j["_Keys"][0].template get<std::uint64_t>();
+         }},
+        {"value beyond any int",
+         [](auto& j) {
+             j["_Values"][0] = 1e85;
+         }},
     };
     for (const auto& [what, corrupt] : corruptions) {
         nlohmann::json bad = good;

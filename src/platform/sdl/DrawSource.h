@@ -7,8 +7,10 @@
 
 namespace Engine {
 
-// Hands the backend the frame's draw commands, back to front (the canvas's collected commands).
-// The commands point into the graphics' meshes, so they are drawn at once and never kept.
-using DrawSource = std::function<std::vector<DrawCommand>()>;
+// Fills the backend's list with the frame's draw commands, back to front (the canvas's collected
+// commands); the list is the backend's own, cleared and refilled each frame so that a steady frame
+// allocates nothing. The commands point into the graphics' meshes, so they are drawn at once and
+// never kept.
+using DrawSource = std::function<void(std::vector<DrawCommand>&)>;
 
 } // namespace Engine

@@ -39,8 +39,10 @@ bool SdlHeadlessApp::StepFrame() {
 bool SdlHeadlessApp::Draw() {
     if (!CreateRenderer())
         return false;
-    const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
-    m_Renderer->Draw(commands);
+    m_Commands.clear();
+    if (m_DrawSource)
+        m_DrawSource(m_Commands);
+    m_Renderer->Draw(m_Commands);
     return true;
 }
 

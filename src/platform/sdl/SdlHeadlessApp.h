@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<SdlRenderer> m_Renderer;
     RecordingUrlOpener* m_Opener = nullptr;
     DrawSource m_DrawSource;
+    std::vector<DrawCommand> m_Commands;
 };
 
 } // namespace Engine

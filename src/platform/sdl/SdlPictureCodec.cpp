@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPictureCodec.h"
 
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -72,10 +73,38 @@ std::shared_ptr<Texture2D> SdlPictureCodec::DecodeOnFirstUse(std::vector<std::ui
     });
 }
 
+namespace {
+
+// The encoder's output stream: every chunk goes to the writer, which keeps the first failure
+// (the encoder itself does not look at what a write returns).
+SDL_RWops* StreamInto(AtomicFileWriter& writer) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &writer;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& target = *static_cast<AtomicFileWriter*>(self->hidden.unknown.data1);
+        return target.Write(data, size * count) ? count : 0;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
+
 bool SdlPictureCodec::WritePng(SDL_Surface& surface, const std::filesystem::path& file) {
-    if (IMG_SavePNG(&surface, file.string().c_str()) == 0)
+    AtomicFileWriter writer(file);
+    SDL_RWops* stream = writer.Error().empty() ? StreamInto(writer) : nullptr;
+    const bool encoded = stream && IMG_SavePNG_RW(&surface, stream, 1) == 0;
+    // A picture the encoder gave up on is never moved into place; the writer removes it.
+    if (encoded && writer.Commit())
         return true;
-    Log::Error("Could not write " + file.string() + ": " + IMG_GetError());
+    Log::Error("Could not write " + file.string() + ": " +
+               (writer.Error().empty() ? std::string(IMG_GetError()) : writer.Error()));
     return false;
 }
 

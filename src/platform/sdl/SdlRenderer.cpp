@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlSoftEdge.h"
 #include "platform/sdl/SdlTriangleSplitter.h"
 
 #include <algorithm>
@@ -36,6 +37,19 @@ SDL_Rect ToOutputRect(const Rect& clip, SDL_Point output) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+bool HasSoftEdges(const DrawCommand& command) {
+    return command.clip && (command.clipFadeTop > 0.0f || command.clipFadeBottom > 0.0f);
+}
+
+bool SameClip(const DrawCommand& a, const DrawCommand& b) {
+    return a.clip == b.clip && a.clipFadeTop == b.clipFadeTop && a.clipFadeBottom == b.clipFadeBottom;
+}
+
+// A fade length in whole output rows; the soft edge holds it within the clip.
+int FadeRows(float pixels) {
+    return pixels > 0.0f ? static_cast<int>(std::lround(std::min(pixels, 65536.0f))) : 0;
+}
+
 } // namespace
 
 void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) {
@@ -46,10 +60,30 @@ void SdlRenderer::Draw(std::span<const DrawCommand> commands, Color clearColor) 
     const Color32 clear = clearColor.ToColor32();
     SDL_SetRenderDrawColor(&m_Renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(&m_Renderer);
-    for (const DrawCommand& command : commands)
-        DrawOne(command, output);
+    for (std::size_t i = 0; i < commands.size();) {
+        if (HasSoftEdges(commands[i])) {
+            i = DrawSoftEdged(commands, i, output);
+        } else {
+            DrawOne(commands[i], output);
+            ++i;
+        }
+    }
     SDL_RenderSetClipRect(&m_Renderer, nullptr);
     DropUnused();
+}
+
+std::size_t SdlRenderer::DrawSoftEdged(std::span<const DrawCommand> commands, std::size_t first,
+                                       SDL_Point output) {
+    const DrawCommand& lead = commands[first];
+    std::size_t end = first + 1;
+    while (end < commands.size() && SameClip(commands[end], lead))
+        ++end;
+    m_SoftEdge.Begin(m_Renderer, ToOutputRect(*lead.clip, output), FadeRows(lead.clipFadeTop),
+                     FadeRows(lead.clipFadeBottom));
+    for (std::size_t i = first; i < end; ++i)
+        DrawOne(commands[i], output);
+    m_SoftEdge.End(m_Renderer);
+    return end;
 }
 
 void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlSoftEdge.h"
 #include "platform/ui/drawing/DrawCommand.h"
 
 #include <cstdint>
@@ -13,7 +14,9 @@ namespace Engine {
 
 // Draws the canvas's commands with an SDL renderer it does not own. World coordinates have y up
 // and the origin at the bottom-left; SDL's have y down, so every y is flipped against the output
-// height. Each texture is uploaded once per version and dropped after a frame that did not use it.
+// height. A run of commands under one clip with soft edges is faded toward them as a whole (see
+// SdlSoftEdge). Each texture is uploaded once per version and dropped after a frame that did not
+// use it.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer) : m_Renderer(renderer) {}
@@ -34,6 +37,8 @@ private:
     };
 
     SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture);
+    // Draws the run of commands from `first` that share its soft-edged clip; returns its end.
+    std::size_t DrawSoftEdged(std::span<const DrawCommand> commands, std::size_t first, SDL_Point output);
     void DrawOne(const DrawCommand& command, SDL_Point output);
     void DropUnused();
 
@@ -41,6 +46,7 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> m_Textures;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<SDL_Vertex> m_Triangles;
+    SdlSoftEdge m_SoftEdge;
     std::uint64_t m_Frame = 0;
     std::uint64_t m_Uploads = 0;
 };

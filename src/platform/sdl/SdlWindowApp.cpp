@@ -62,7 +62,7 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
 }
 
 bool SdlWindowApp::DisplayAnnounced() {
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
 }
 
 void SdlWindowApp::SetIcon(const std::filesystem::path& icon) {
@@ -149,8 +149,10 @@ bool SdlWindowApp::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void SdlWindowApp::Draw() {
-    const auto commands = m_DrawSource ? m_DrawSource() : std::vector<DrawCommand>{};
-    m_Renderer->Draw(commands);
+    m_Commands.clear();
+    if (m_DrawSource)
+        m_DrawSource(m_Commands);
+    m_Renderer->Draw(m_Commands);
 }
 
 void SdlWindowApp::Frame(float deltaTime) {

@@ -34,7 +34,8 @@ class SdlWindowApp final : public ScriptableApp {
 public:
     SdlWindowApp(World& world, WindowOptions options);
 
-    // A display the window could open on is announced by the environment; without one SDL's
+    // A display the window could open on is announced by the environment (an X or Wayland
+    // display, or a video driver chosen by name such as SDL's offscreen one); without one SDL's
     // video start-up may fail slowly or not at all, so it is checked first.
     static bool DisplayAnnounced();
 
@@ -68,6 +69,7 @@ private:
     SdlRendererPtr m_SdlRenderer;
     std::unique_ptr<SdlRenderer> m_Renderer;
     DrawSource m_DrawSource;
+    std::vector<DrawCommand> m_Commands;
     RecordingUrlOpener* m_Recorder = nullptr;
     bool m_Vsync = false;
     bool m_Closed = false;

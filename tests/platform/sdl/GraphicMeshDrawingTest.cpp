@@ -2,10 +2,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/drawing/Graphic.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "support/TestWorld.h"
 
 #include <functional>

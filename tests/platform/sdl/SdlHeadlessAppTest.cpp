@@ -4,9 +4,13 @@
 #include "platform/device/Screen.h"
 #include "platform/ui/drawing/PictureCodec.h"
 #include "platform/ui/drawing/TextRasterizer.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestWorld.h"
 
 #include <SDL_image.h>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,12 +47,12 @@ TEST_F(SdlHeadlessAppTest, ScreenshotsHaveTheAskedSizeAndShowTheDrawnFrame) {
         vertices[i].color = {255, 255, 0, 255};
     }
     const std::vector<std::uint32_t> indices{0, 1, 2, 2, 3, 0};
-    app.SetDrawSource([&] {
+    app.SetDrawSource([&](std::vector<Engine::DrawCommand>& out) {
         Engine::DrawCommand command;
         command.vertices = &vertices;
         command.indices = &indices;
         command.texture = Engine::Texture2D::White();
-        return std::vector{command};
+        out.push_back(command);
     });
     const auto file = std::filesystem::path(testing::TempDir()) / "headless-shot.png";
     ASSERT_TRUE(app.SaveScreenshot(file));
@@ -67,6 +71,22 @@ TEST_F(SdlHeadlessAppTest, ScreenshotsHaveTheAskedSizeAndShowTheDrawnFrame) {
     };
     EXPECT_EQ(pixel(60, 190), (std::array<Uint8, 3>{255, 255, 0})); // the lower half, drawn
     EXPECT_EQ(pixel(60, 10), (std::array<Uint8, 3>{0, 0, 0}));
+}
+
+// A disk that fills up while the picture is written: the screenshot is refused and no partial PNG
+// is left where the picture should be.
+TEST_F(SdlHeadlessAppTest, AScreenshotThatCannotBeWrittenWholeFailsAndLeavesNoFile) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / "headless-full";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "shot.png";
+    {
+        const Testing::FileSizeLimit nearlyFull(64);
+        EXPECT_FALSE(app.SaveScreenshot(file));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(log.Contains("Could not write " + file.string() + ": cannot write: File too large"))
+        << fmt::format("{}", fmt::join(log.Messages(), "\n"));
 }
 
 } // namespace

@@ -113,6 +113,44 @@ TEST_F(DrawList, TintCarriesTheCanvasGroupAlpha) {
     EXPECT_TRUE(inner.Raycast({50, 50}));
 }
 
+TEST_F(DrawList, SoftMaskEdgesFadeAsFarAsTheContentReachesPastThemInScreenPixels) {
+    auto& canvas = MakeCanvas();
+    auto& scaler = *canvas.GetComponent<Engine::CanvasScaler>();
+    scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ConstantPixelSize);
+    scaler.SetScaleFactor(0.5f);
+    // Canvas units: the viewport spans y 400..1200 (screen 200..600), its soft edges 60 units.
+    Graphic& viewport = Box(canvas, "Viewport", {0, 400}, {400, 800});
+    viewport.GetGameObject().AddComponent<RectMask2D>().SetSoftness(60);
+    // The content reaches 20 units past the top and far past the bottom.
+    Graphic& content = Box(viewport.GetGameObject(), "Content", {0, -1180}, {400, 2000});
+    // A hard mask inside that ends 100 units above the viewport's bottom and past its top.
+    Graphic& inner = Box(content.GetGameObject(), "Inner", {0, 1280}, {400, 1000});
+    inner.GetGameObject().AddComponent<RectMask2D>();
+    Graphic& nested = Box(inner.GetGameObject(), "Nested", {0, 0}, {400, 1000});
+    Frames(1);
+
+    const auto fades = [&](const Graphic& graphic) {
+        for (const DrawCommand& command : ui().CollectDrawCommands())
+            if (command.vertices == &graphic.WorldVertices())
+                return std::pair{command.clipFadeTop, command.clipFadeBottom};
+        return std::pair{-1.0f, -1.0f};
+    };
+    // 20 units past the top are 10 pixels; the bottom fades the whole 30.
+    EXPECT_EQ(fades(viewport), (std::pair{10.0f, 30.0f}));
+    EXPECT_EQ(fades(content), (std::pair{10.0f, 30.0f}));
+    // Each edge of a nested clip is as soft as the mask that sets it: the inner one's is hard.
+    EXPECT_EQ(fades(inner), (std::pair{10.0f, 0.0f}));
+    EXPECT_EQ(fades(nested), (std::pair{10.0f, 0.0f}));
+
+    // Content at rest at the top shows its first row unfaded; without softness nothing fades.
+    content.GetRectTransform().SetAnchoredPosition({0, -1200});
+    Frames(1);
+    EXPECT_EQ(fades(content), (std::pair{0.0f, 30.0f}));
+    viewport.GetGameObject().GetComponent<RectMask2D>()->SetSoftness(0);
+    Frames(1);
+    EXPECT_EQ(fades(content), (std::pair{0.0f, 0.0f}));
+}
+
 TEST_F(DrawList, RectMasksClipTheirSubtreeAndIntersect) {
     auto& canvas = MakeCanvas();
     Graphic& viewport = Box(canvas, "Viewport", {100, 100}, {200, 200});

@@ -2,9 +2,9 @@
 
 #include "PointerScene.h"
 #include "platform/device/Screen.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/drawing/CanvasScaler.h"
 #include "platform/ui/drawing/RectMask2D.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/widgets/Button.h"
 
 #include <algorithm>

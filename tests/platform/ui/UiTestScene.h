@@ -5,7 +5,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/CanvasScaler.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "support/FakeTextRasterizer.h"
 #include "support/TestWorld.h"
 

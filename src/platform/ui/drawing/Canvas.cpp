@@ -1,29 +1,30 @@
 #include "platform/ui/drawing/Canvas.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/Graphic.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 namespace Engine {
 
 namespace {
 
-const Canvas* LiveCanvasOn(const UiSystem& system, const GameObject& object) {
-    for (const UIBehaviour* ui : system.Node(object).ui)
+const Canvas* LiveCanvasOn(const UiRegistry& registry, const GameObject& object) {
+    for (const UIBehaviour* ui : registry.Node(object).ui)
         if (ui->UiKind() == UIBehaviour::Kind::Canvas && ui->IsActiveAndEnabled())
             return static_cast<const Canvas*>(ui);
     return nullptr;
 }
 
-void AppendGraphics(const UiSystem& system, const Transform& node, std::vector<Graphic*>& out) {
+void AppendGraphics(const UiRegistry& registry, const Transform& node, std::vector<Graphic*>& out) {
     const GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
         return;
-    for (UIBehaviour* ui : system.Node(object).ui)
+    for (UIBehaviour* ui : registry.Node(object).ui)
         if (ui->UiKind() == UIBehaviour::Kind::Graphic && ui->IsActiveAndEnabled())
             out.push_back(static_cast<Graphic*>(ui));
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        AppendGraphics(system, *node.GetChild(i), out);
+        AppendGraphics(registry, *node.GetChild(i), out);
 }
 
 } // namespace
@@ -33,26 +34,23 @@ Canvas::Canvas() : UIBehaviour(Kind::Canvas) {}
 Canvas::~Canvas() = default;
 
 void Canvas::SetSortingOrder(int order) {
-    if (m_SortingOrder == order)
-        return;
-    m_SortingOrder = order;
-    if (IsActiveAndEnabled())
-        System().MarkRedraw();
+    if (AssignIfChanged(m_SortingOrder, order) && IsActiveAndEnabled())
+        Registry().MarkRedraw();
 }
 
 bool Canvas::IsRootCanvas() const {
-    const UiSystem& system = System();
+    const UiRegistry& registry = Registry();
     for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
-        if (LiveCanvasOn(system, node->GetGameObject()))
+        if (LiveCanvasOn(registry, node->GetGameObject()))
             return false;
     return true;
 }
 
 Canvas* Canvas::RootCanvas() const {
-    const UiSystem& system = System();
+    const UiRegistry& registry = Registry();
     const Canvas* root = this;
     for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
-        if (const Canvas* canvas = LiveCanvasOn(system, node->GetGameObject()))
+        if (const Canvas* canvas = LiveCanvasOn(registry, node->GetGameObject()))
             root = canvas;
     return const_cast<Canvas*>(root);
 }
@@ -73,20 +71,20 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 
 void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out) const {
     out.clear();
-    AppendGraphics(System(), GetTransform(), out);
+    AppendGraphics(Registry(), GetTransform(), out);
 }
 
 void Canvas::OnEnable() {
-    UiSystem& system = System();
-    system.Register(*this);
-    system.MarkLayoutDirty();
-    system.MarkRedraw();
+    UiRegistry& registry = Registry();
+    registry.AddCanvas(*this);
+    registry.MarkLayoutDirty();
+    registry.MarkRedraw();
 }
 
 void Canvas::OnDisable() {
-    UiSystem& system = System();
-    system.Unregister(*this);
-    system.MarkRedraw();
+    UiRegistry& registry = Registry();
+    registry.RemoveCanvas(*this);
+    registry.MarkRedraw();
 }
 
 } // namespace Engine

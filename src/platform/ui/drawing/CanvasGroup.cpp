@@ -2,7 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 namespace Engine {
 
@@ -12,10 +13,10 @@ namespace {
 // ignores its parent groups.
 template <class Visit>
 void ForEachEffectiveGroup(const GameObject& object, Visit visit) {
-    const UiSystem& system = UiSystem::Install(*World::Current());
+    const UiRegistry& registry = UIBehaviour::Registry();
     for (const Transform* node = &object.GetTransform(); node; node = node->Parent()) {
         bool stop = false;
-        for (const UIBehaviour* ui : system.Node(node->GetGameObject()).ui) {
+        for (const UIBehaviour* ui : registry.Node(node->GetGameObject()).ui) {
             if (ui->UiKind() != UIBehaviour::Kind::CanvasGroup || !ui->IsActiveAndEnabled())
                 continue;
             const auto& group = static_cast<const CanvasGroup&>(*ui);
@@ -32,27 +33,18 @@ void ForEachEffectiveGroup(const GameObject& object, Visit visit) {
 CanvasGroup::CanvasGroup() : UIBehaviour(Kind::CanvasGroup) {}
 
 void CanvasGroup::SetAlpha(float alpha) {
-    if (m_Alpha == alpha)
-        return;
-    m_Alpha = alpha;
-    if (IsActiveAndEnabled())
-        System().MarkRedraw();
+    if (AssignIfChanged(m_Alpha, alpha) && IsActiveAndEnabled())
+        Registry().MarkRedraw();
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
-    if (m_Interactable == interactable)
-        return;
-    m_Interactable = interactable;
-    if (IsActiveAndEnabled())
-        System().MarkRedraw();
+    if (AssignIfChanged(m_Interactable, interactable) && IsActiveAndEnabled())
+        Registry().MarkRedraw();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
-    if (m_IgnoreParentGroups == ignore)
-        return;
-    m_IgnoreParentGroups = ignore;
-    if (IsActiveAndEnabled())
-        System().MarkRedraw();
+    if (AssignIfChanged(m_IgnoreParentGroups, ignore) && IsActiveAndEnabled())
+        Registry().MarkRedraw();
 }
 
 bool CanvasGroup::IsRaycastLocationValid(Vector2) const {
@@ -80,11 +72,11 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object) {
 }
 
 void CanvasGroup::OnEnable() {
-    System().MarkRedraw();
+    Registry().MarkRedraw();
 }
 
 void CanvasGroup::OnDisable() {
-    System().MarkRedraw();
+    Registry().MarkRedraw();
 }
 
 } // namespace Engine

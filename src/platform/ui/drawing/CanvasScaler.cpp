@@ -1,7 +1,7 @@
 #include "platform/ui/drawing/CanvasScaler.h"
 
 #include "platform/core/Mathf.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 #include <cmath>
 
@@ -11,22 +11,22 @@ CanvasScaler::CanvasScaler() : UIBehaviour(Kind::CanvasScaler) {}
 
 void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
     m_Mode = mode;
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     m_ReferenceResolution = resolution;
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     m_Match = Mathf::Clamp01(match);
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 void CanvasScaler::SetScaleFactor(float scale) {
     m_ScaleFactor = scale;
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 float CanvasScaler::ComputeScale(Vector2 screenSize) const {

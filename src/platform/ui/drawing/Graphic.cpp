@@ -1,9 +1,10 @@
 #include "platform/ui/drawing/Graphic.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/Canvas.h"
 #include "platform/ui/drawing/CanvasGroup.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace Engine {
 namespace {
 
 bool HasLayoutController(const GameObject& object) {
-    for (const UIBehaviour* ui : UiSystem::NodeOf(object).ui) {
+    for (const UIBehaviour* ui : UIBehaviour::Registry().Node(object).ui) {
         if (ui->IsActiveAndEnabled() && (ui->UiKind() == UIBehaviour::Kind::LayoutGroup ||
                                          ui->UiKind() == UIBehaviour::Kind::ContentSizeFitter))
             return true;
@@ -36,18 +37,13 @@ Graphic::Graphic() : UIBehaviour(Kind::Graphic) {}
 Graphic::~Graphic() = default;
 
 void Graphic::SetColor(const Color& color) {
-    if (m_Color == color)
-        return;
-    m_Color = color;
-    SetVerticesDirty();
+    if (AssignIfChanged(m_Color, color))
+        SetVerticesDirty();
 }
 
 void Graphic::SetRendererColor(const Color& color) {
-    if (m_RendererColor == color)
-        return;
-    m_RendererColor = color;
-    if (IsActiveAndEnabled())
-        System().MarkRedraw();
+    if (AssignIfChanged(m_RendererColor, color) && IsActiveAndEnabled())
+        Registry().MarkRedraw();
 }
 
 std::shared_ptr<Texture2D> Graphic::MainTexture() const {
@@ -58,14 +54,14 @@ void Graphic::SetVerticesDirty() {
     if (!IsActiveAndEnabled())
         return;
     m_VerticesDirty = true;
-    System().MarkGraphicsDirty();
+    Registry().MarkGraphicsDirty();
 }
 
 void Graphic::SetMaterialDirty() {
     if (!IsActiveAndEnabled())
         return;
     m_MaterialDirty = true;
-    System().MarkGraphicsDirty();
+    Registry().MarkGraphicsDirty();
 }
 
 void Graphic::SetAllDirty() {
@@ -78,7 +74,7 @@ void Graphic::SetLayoutDirty() {
     if (!IsActiveAndEnabled())
         return;
     if (AffectsLayout(GetGameObject()))
-        System().MarkLayoutDirty();
+        Registry().MarkLayoutDirty();
 }
 
 RectTransform& Graphic::GetRectTransform() const {
@@ -106,10 +102,10 @@ bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const {
 bool Graphic::Raycast(Vector2 screenPoint) const {
     if (!IsActiveAndEnabled())
         return false;
-    const UiSystem& system = System();
+    const UiRegistry& registry = Registry();
     bool ignoreParentGroups = false;
     for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
-        const UiSystem::NodeInfo& info = system.Node(node->GetGameObject());
+        const UiNodeCache::NodeInfo& info = registry.Node(node->GetGameObject());
         for (const auto& filter : info.raycastFilters) {
             if (!filter.Live())
                 continue;
@@ -141,8 +137,14 @@ void Graphic::Rebuild() {
     RebuildAt(rect.WorldRect(), rect.Position(), scale, helper);
 }
 
-bool Graphic::NeedsRebuild(const Rect& worldRect, Vector2 worldScale) const {
-    return !m_Built || m_VerticesDirty || !(worldRect == m_BuiltRect) || !(worldScale == m_BuiltScale);
+bool Graphic::RebuildIfChanged(const UiPlacement& placed, VertexHelper& helper) {
+    const Rect worldRect = placed.WorldRect();
+    if (m_Built && !m_VerticesDirty && worldRect == m_BuiltRect && placed.scale.XY() == m_BuiltScale) {
+        m_MaterialDirty = false;
+        return false;
+    }
+    RebuildAt(worldRect, placed.position, placed.scale, helper);
+    return true;
 }
 
 void Graphic::RebuildAt(const Rect& worldRect, Vector3 worldPivot, Vector3 worldScale, VertexHelper& helper) {
@@ -195,10 +197,10 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
-    UiSystem& system = System();
-    system.MarkRedraw();
+    UiRegistry& registry = Registry();
+    registry.MarkRedraw();
     if (AffectsLayout(GetGameObject()))
-        system.MarkLayoutDirty();
+        registry.MarkLayoutDirty();
 }
 
 void Graphic::OnDestroy() {}

@@ -9,6 +9,7 @@
 #include "platform/ui/drawing/Texture2D.h"
 #include "platform/ui/drawing/UIBehaviour.h"
 #include "platform/ui/drawing/UIVertex.h"
+#include "platform/ui/drawing/UiPlacement.h"
 #include "platform/ui/drawing/VertexHelper.h"
 
 #include <cstdint>
@@ -93,8 +94,16 @@ public:
     // How many times the mesh was rebuilt (tests, benchmarks).
     std::uint64_t RebuildCount() const { return m_RebuildCount; }
 
-    // Rebuilds the mesh now, whatever the dirty marks say (the UI system calls this).
+    // The world-space bounds of the built mesh, and whether every vertex of it is transparent
+    // (an invisible hit surface: nothing to draw).
+    const Rect& MeshBounds() const { return m_MeshBounds; }
+    bool MeshTransparent() const { return m_Transparent; }
+
+    // Rebuilds the mesh now, whatever the dirty marks say.
     void Rebuild();
+    // The meshes phase's step: rebuilds when dirty or placed otherwise than at the last build,
+    // and says so; else only the material mark is settled.
+    bool RebuildIfChanged(const UiPlacement& placed, VertexHelper& helper);
 
 protected:
     // Default: the rect as one quad (bottom-left, top-left, top-right, bottom-right) in the
@@ -106,10 +115,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class UiSystem;
-
-    // Whether the system must rebuild: dirty, or the world placement differs from the last build.
-    bool NeedsRebuild(const Rect& worldRect, Vector2 worldScale) const;
     void RebuildAt(const Rect& worldRect, Vector3 worldPivot, Vector3 worldScale, VertexHelper& helper);
 
     Color m_Color = Color::White();

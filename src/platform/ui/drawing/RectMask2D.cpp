@@ -2,13 +2,19 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 #include <algorithm>
 
 namespace Engine {
 
 RectMask2D::RectMask2D() : UIBehaviour(Kind::RectMask2D) {}
+
+void RectMask2D::SetSoftness(float softness) {
+    if (AssignIfChanged(m_Softness, std::max(0.0f, softness)) && IsActiveAndEnabled())
+        Registry().MarkRedraw();
+}
 
 RectTransform& RectMask2D::GetRectTransform() const {
     return *GetGameObject().GetRectTransform();
@@ -25,9 +31,9 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
 
 std::optional<Rect> RectMask2D::ClipRectFor(const Transform& node) {
     std::optional<Rect> clip;
-    const UiSystem& system = System();
+    const UiRegistry& registry = Registry();
     for (const Transform* current = &node; current; current = current->Parent())
-        for (const UIBehaviour* ui : system.Node(current->GetGameObject()).ui) {
+        for (const UIBehaviour* ui : registry.Node(current->GetGameObject()).ui) {
             if (ui->UiKind() != UIBehaviour::Kind::RectMask2D || !ui->IsActiveAndEnabled())
                 continue;
             const Rect rect = static_cast<const RectMask2D&>(*ui).WorldClipRect();
@@ -37,11 +43,11 @@ std::optional<Rect> RectMask2D::ClipRectFor(const Transform& node) {
 }
 
 void RectMask2D::OnEnable() {
-    System().MarkRedraw();
+    Registry().MarkRedraw();
 }
 
 void RectMask2D::OnDisable() {
-    System().MarkRedraw();
+    Registry().MarkRedraw();
 }
 
 } // namespace Engine

@@ -1,12 +1,12 @@
 #include "platform/ui/drawing/UIBehaviour.h"
 
 #include "platform/scene/World.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/UiSystem.h"
 
 namespace Engine {
 
-UiSystem& UIBehaviour::System() {
-    return UiSystem::Install(*World::Current());
+UiRegistry& UIBehaviour::Registry() {
+    return UiSystem::Install(*World::Current()).Registry();
 }
 
 } // namespace Engine

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-class UiSystem;
+class UiRegistry;
 
 // Base of the UI components of this folder (graphics, canvases, groups, masks, layout). It only
 // tells the UI system's hierarchy walk which kind of component it meets, so that one pass over a
@@ -25,11 +25,11 @@ public:
 
     Kind UiKind() const { return m_Kind; }
 
+    // The current world's UI registry; the UI system that reads it is installed on first use.
+    static UiRegistry& Registry();
+
 protected:
     explicit UIBehaviour(Kind kind) : m_Kind(kind) {}
-
-    // The world's UI system, installed on first use.
-    static UiSystem& System();
 
 private:
     Kind m_Kind;

@@ -3,6 +3,7 @@
 #include "platform/device/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/drawing/Canvas.h"
+#include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/events/IPointerDownHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
 #include "platform/ui/events/IScrollHandler.h"
-#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "platform/ui/layout/ContentSizeFitter.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
+#include "platform/ui/drawing/UiRegistry.h"
+#include "platform/ui/layout/LayoutUtility.h"
 
 namespace Engine {
 
@@ -13,19 +14,13 @@ RectTransform& ContentSizeFitter::GetRectTransform() const {
 }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
-    if (m_HorizontalFit == mode)
-        return;
-    m_HorizontalFit = mode;
-    if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+    if (AssignIfChanged(m_HorizontalFit, mode) && IsActiveAndEnabled())
+        Registry().MarkLayoutDirty();
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode mode) {
-    if (m_VerticalFit == mode)
-        return;
-    m_VerticalFit = mode;
-    if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+    if (AssignIfChanged(m_VerticalFit, mode) && IsActiveAndEnabled())
+        Registry().MarkLayoutDirty();
 }
 
 void ContentSizeFitter::SetLayoutHorizontal() {
@@ -63,15 +58,15 @@ void ContentSizeFitter::Remember() {
 }
 
 void ContentSizeFitter::OnEnable() {
-    UiSystem& system = System();
-    system.Register(*this);
-    system.MarkLayoutDirty();
+    UiRegistry& registry = Registry();
+    registry.AddLayoutController(*this, *this);
+    registry.MarkLayoutDirty();
 }
 
 void ContentSizeFitter::OnDisable() {
-    UiSystem& system = System();
-    system.Unregister(*this);
-    system.MarkLayoutDirty();
+    UiRegistry& registry = Registry();
+    registry.RemoveLayoutController(*this);
+    registry.MarkLayoutDirty();
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/Vector2.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/drawing/ILayoutController.h"
 #include "platform/ui/drawing/UIBehaviour.h"
 
 namespace Engine {
@@ -10,7 +11,7 @@ namespace Engine {
 // axis: Unconstrained leaves the axis alone, MinSize / PreferredSize set it to that size. Its
 // size is set before its own group lays out the children. Typical: a list content with a
 // VerticalLayoutGroup and a vertical PreferredSize fit, inside a scroll view.
-class ContentSizeFitter : public UIBehaviour {
+class ContentSizeFitter : public UIBehaviour, public ILayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
@@ -21,9 +22,12 @@ public:
     FitMode VerticalFit() const { return m_VerticalFit; }
     void SetVerticalFit(FitMode mode);
 
-    // The UI system calls these, width first.
-    void SetLayoutHorizontal();
-    void SetLayoutVertical();
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+    // True while the own size is what the fitter last set.
+    bool Settled() const override;
+    void Remember() override;
+    bool ControlsSelf() const override { return true; }
 
     RectTransform& GetRectTransform() const;
 
@@ -32,11 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class UiSystem;
-
     void HandleSelfFittingAlongAxis(int axis);
-    bool Settled() const;
-    void Remember();
 
     FitMode m_HorizontalFit = FitMode::Unconstrained;
     FitMode m_VerticalFit = FitMode::Unconstrained;

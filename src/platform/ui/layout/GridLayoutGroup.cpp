@@ -1,37 +1,31 @@
 #include "platform/ui/layout/GridLayoutGroup.h"
 
+#include "platform/ui/drawing/AssignIfChanged.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
 
 void GridLayoutGroup::SetCellSize(Vector2 cellSize) {
-    if (m_CellSize == cellSize)
-        return;
-    m_CellSize = cellSize;
-    MarkDirty();
+    if (AssignIfChanged(m_CellSize, cellSize))
+        MarkDirty();
 }
 
 void GridLayoutGroup::SetSpacing(Vector2 spacing) {
-    if (m_Spacing == spacing)
-        return;
-    m_Spacing = spacing;
-    MarkDirty();
+    if (AssignIfChanged(m_Spacing, spacing))
+        MarkDirty();
 }
 
 void GridLayoutGroup::SetConstraint(Constraint constraint) {
-    if (m_Constraint == constraint)
-        return;
-    m_Constraint = constraint;
-    MarkDirty();
+    if (AssignIfChanged(m_Constraint, constraint))
+        MarkDirty();
 }
 
 void GridLayoutGroup::SetConstraintCount(int count) {
     count = std::max(1, count);
-    if (m_ConstraintCount == count)
-        return;
-    m_ConstraintCount = count;
-    MarkDirty();
+    if (AssignIfChanged(m_ConstraintCount, count))
+        MarkDirty();
 }
 
 int GridLayoutGroup::ColumnCount() const {

@@ -1,44 +1,36 @@
 #include "platform/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 
 #include "platform/core/Mathf.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
+#include "platform/ui/layout/LayoutUtility.h"
 
 #include <algorithm>
 
 namespace Engine {
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
-    if (m_Spacing == spacing)
-        return;
-    m_Spacing = spacing;
-    MarkDirty();
+    if (AssignIfChanged(m_Spacing, spacing))
+        MarkDirty();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool control) {
-    if (m_ChildControlWidth == control)
-        return;
-    m_ChildControlWidth = control;
-    MarkDirty();
+    if (AssignIfChanged(m_ChildControlWidth, control))
+        MarkDirty();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool control) {
-    if (m_ChildControlHeight == control)
-        return;
-    m_ChildControlHeight = control;
-    MarkDirty();
+    if (AssignIfChanged(m_ChildControlHeight, control))
+        MarkDirty();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool expand) {
-    if (m_ChildForceExpandWidth == expand)
-        return;
-    m_ChildForceExpandWidth = expand;
-    MarkDirty();
+    if (AssignIfChanged(m_ChildForceExpandWidth, expand))
+        MarkDirty();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool expand) {
-    if (m_ChildForceExpandHeight == expand)
-        return;
-    m_ChildForceExpandHeight = expand;
-    MarkDirty();
+    if (AssignIfChanged(m_ChildForceExpandHeight, expand))
+        MarkDirty();
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,

@@ -1,41 +1,33 @@
 #include "platform/ui/layout/LayoutElement.h"
 
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
+#include "platform/ui/drawing/UiRegistry.h"
 
 namespace Engine {
 
 LayoutElement::LayoutElement() : UIBehaviour(Kind::LayoutElement) {}
 
 void LayoutElement::SetIgnoreLayout(bool ignore) {
-    if (m_IgnoreLayout == ignore)
-        return;
-    m_IgnoreLayout = ignore;
-    if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+    if (AssignIfChanged(m_IgnoreLayout, ignore) && IsActiveAndEnabled())
+        Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::SetLayoutPriority(int priority) {
-    if (m_LayoutPriority == priority)
-        return;
-    m_LayoutPriority = priority;
-    if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+    if (AssignIfChanged(m_LayoutPriority, priority) && IsActiveAndEnabled())
+        Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::Set(float& field, float value) {
-    if (field == value)
-        return;
-    field = value;
-    if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+    if (AssignIfChanged(field, value) && IsActiveAndEnabled())
+        Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::OnEnable() {
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 void LayoutElement::OnDisable() {
-    System().MarkLayoutDirty();
+    Registry().MarkLayoutDirty();
 }
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/ui/drawing/ILayoutElement.h"
 #include "platform/ui/drawing/UIBehaviour.h"
-#include "platform/ui/layout/ILayoutElement.h"
 
 namespace Engine {
 

@@ -2,11 +2,11 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
+#include "platform/ui/drawing/UiRegistry.h"
 #include "platform/ui/layout/LayoutElement.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace Engine {
 
@@ -16,32 +16,7 @@ float& AxisRef(Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
-using Property = float (ILayoutElement::*)() const;
-
-float GetLayoutProperty(const RectTransform& rect, Property property, float defaultValue) {
-    float value = defaultValue;
-    int maxPriority = INT_MIN;
-    for (const auto& entry : UiSystem::NodeOf(rect.GetGameObject()).layoutElements) {
-        if (!entry.Live())
-            continue;
-        const ILayoutElement* element = entry.component;
-        const int priority = element->LayoutPriority();
-        if (priority < maxPriority)
-            continue;
-        const float candidate = (element->*property)();
-        if (candidate < 0.0f)
-            continue;
-        if (priority > maxPriority) {
-            value = candidate;
-            maxPriority = priority;
-        } else if (candidate > value) {
-            value = candidate;
-        }
-    }
-    return value;
-}
-
-bool IgnoresLayout(const UiSystem::NodeInfo& info) {
+bool IgnoresLayout(const UiNodeCache::NodeInfo& info) {
     for (const UIBehaviour* ui : info.ui)
         if (ui->UiKind() == UIBehaviour::Kind::LayoutElement && ui->IsActiveAndEnabled() &&
             static_cast<const LayoutElement*>(ui)->IgnoreLayout())
@@ -51,28 +26,6 @@ bool IgnoresLayout(const UiSystem::NodeInfo& info) {
 
 } // namespace
 
-namespace LayoutUtility {
-
-float GetMinSize(const RectTransform& rect, int axis) {
-    return GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::MinWidth : &ILayoutElement::MinHeight, 0.0f);
-}
-
-float GetPreferredSize(const RectTransform& rect, int axis) {
-    return std::max(GetMinSize(rect, axis), GetLayoutProperty(rect,
-                                                              axis == 0 ? &ILayoutElement::PreferredWidth
-                                                                        : &ILayoutElement::PreferredHeight,
-                                                              0.0f));
-}
-
-float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return GetLayoutProperty(
-        rect, axis == 0 ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight, 0.0f);
-}
-
-} // namespace LayoutUtility
-
-// ---- LayoutGroup --------------------------------------------------------------------------------
-
 LayoutGroup::LayoutGroup() : UIBehaviour(Kind::LayoutGroup) {}
 
 RectTransform& LayoutGroup::GetRectTransform() const {
@@ -81,42 +34,38 @@ RectTransform& LayoutGroup::GetRectTransform() const {
 
 void LayoutGroup::MarkDirty() {
     if (IsActiveAndEnabled())
-        System().MarkLayoutDirty();
+        Registry().MarkLayoutDirty();
 }
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {
-    if (m_Padding == padding)
-        return;
-    m_Padding = padding;
-    MarkDirty();
+    if (AssignIfChanged(m_Padding, padding))
+        MarkDirty();
 }
 
 void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
-    if (m_ChildAlignment == alignment)
-        return;
-    m_ChildAlignment = alignment;
-    MarkDirty();
+    if (AssignIfChanged(m_ChildAlignment, alignment))
+        MarkDirty();
 }
 
 void LayoutGroup::OnEnable() {
-    UiSystem& system = System();
-    system.Register(*this);
-    system.MarkLayoutDirty();
+    UiRegistry& registry = Registry();
+    registry.AddLayoutController(*this, *this);
+    registry.MarkLayoutDirty();
 }
 
 void LayoutGroup::OnDisable() {
-    UiSystem& system = System();
-    system.Unregister(*this);
-    system.MarkLayoutDirty();
+    UiRegistry& registry = Registry();
+    registry.RemoveLayoutController(*this);
+    registry.MarkLayoutDirty();
 }
 
 void LayoutGroup::CollectRectChildren() {
     m_RectChildren.clear();
-    const UiSystem& system = System();
+    const UiRegistry& registry = Registry();
     for (Transform* child : GetTransform().Children()) {
         if (!child->GetGameObject().ActiveInHierarchy())
             continue;
-        const UiSystem::NodeInfo& info = system.Node(child->GetGameObject());
+        const UiNodeCache::NodeInfo& info = registry.Node(child->GetGameObject());
         if (!info.rect || IgnoresLayout(info))
             continue;
         m_RectChildren.push_back(info.rect);
@@ -176,13 +125,13 @@ bool LayoutGroup::Settled() const {
     if (!(GetRectTransform().GetRect().Size() == m_RememberedSize) ||
         transform.ChildCount() != m_Remembered.size())
         return false;
-    const UiSystem& system = System();
+    const UiRegistry& registry = Registry();
     for (std::size_t i = 0; i < m_Remembered.size(); ++i) {
         const Transform* child = transform.GetChild(i);
         const ChildState& remembered = m_Remembered[i];
         if (remembered.child != child || remembered.active != child->GetGameObject().ActiveSelf())
             return false;
-        if (const RectTransform* rect = system.Node(child->GetGameObject()).rect)
+        if (const RectTransform* rect = registry.Node(child->GetGameObject()).rect)
             if (!(rect->SizeDelta() == remembered.sizeDelta) ||
                 !(rect->AnchorMin() == remembered.anchorMin) ||
                 !(rect->AnchorMax() == remembered.anchorMax) || !(rect->Pivot() == remembered.pivot))
@@ -194,10 +143,10 @@ bool LayoutGroup::Settled() const {
 void LayoutGroup::Remember() {
     m_RememberedSize = GetRectTransform().GetRect().Size();
     m_Remembered.clear();
-    const UiSystem& system = System();
+    const UiRegistry& registry = Registry();
     for (const Transform* child : GetTransform().Children()) {
         ChildState state{child, child->GetGameObject().ActiveSelf(), {}, {}, {}, {}};
-        if (const RectTransform* rect = system.Node(child->GetGameObject()).rect) {
+        if (const RectTransform* rect = registry.Node(child->GetGameObject()).rect) {
             state.sizeDelta = rect->SizeDelta();
             state.anchorMin = rect->AnchorMin();
             state.anchorMax = rect->AnchorMax();

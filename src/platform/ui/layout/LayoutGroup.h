@@ -3,8 +3,9 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector4.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/drawing/ILayoutController.h"
+#include "platform/ui/drawing/ILayoutElement.h"
 #include "platform/ui/drawing/UIBehaviour.h"
-#include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/layout/RectOffset.h"
 #include "platform/ui/layout/TextAnchor.h"
 
@@ -18,7 +19,7 @@ namespace Engine {
 // in the layout phase of a frame, only when something changed: a setter here, a text or layout
 // element change below, a child added, removed, (de)activated or resized, a new rect size.
 // Each frame it only compares; a settled layout writes nothing.
-class LayoutGroup : public UIBehaviour, public ILayoutElement {
+class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& Padding() const { return m_Padding; }
     void SetPadding(const RectOffset& padding);
@@ -34,9 +35,11 @@ public:
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
-    // Sizes and places the children along one axis (the UI system calls these, width first).
-    virtual void SetLayoutHorizontal() = 0;
-    virtual void SetLayoutVertical() = 0;
+    // True when nothing the layout read changed since Remember(): the own size, the children
+    // and their sizes, anchors, pivots and activity.
+    bool Settled() const override;
+    void Remember() override;
+    bool ControlsSelf() const override { return false; }
 
     RectTransform& GetRectTransform() const;
     // The children the group arranges, as of the last layout input calculation.
@@ -70,8 +73,6 @@ protected:
     std::vector<RectTransform*> m_RectChildren;
 
 private:
-    friend class UiSystem;
-
     struct ChildState {
         const Transform* child;
         bool active;
@@ -81,10 +82,6 @@ private:
         Vector2 pivot;
         friend bool operator==(const ChildState&, const ChildState&) = default;
     };
-    // The settled check: true when nothing the layout read changed since Remember().
-    bool Settled() const;
-    void Remember();
-
     float m_TotalMin[2] = {0.0f, 0.0f};
     float m_TotalPreferred[2] = {0.0f, 0.0f};
     float m_TotalFlexible[2] = {0.0f, 0.0f};

@@ -2,6 +2,7 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 
 namespace Engine {
 
@@ -35,39 +36,29 @@ bool HasBorder(const Vector4& border) {
 } // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
-    if (m_Sprite == sprite)
-        return;
-    m_Sprite = std::move(sprite);
-    SetAllDirty();
+    if (AssignIfChanged(m_Sprite, std::move(sprite)))
+        SetAllDirty();
 }
 
 void Image::SetType(Type type) {
-    if (m_Type == type)
-        return;
-    m_Type = type;
-    SetAllDirty();
+    if (AssignIfChanged(m_Type, type))
+        SetAllDirty();
 }
 
 void Image::SetPreserveAspect(bool preserve) {
-    if (m_PreserveAspect == preserve)
-        return;
-    m_PreserveAspect = preserve;
-    SetVerticesDirty();
+    if (AssignIfChanged(m_PreserveAspect, preserve))
+        SetVerticesDirty();
 }
 
 void Image::SetFillCenter(bool fill) {
-    if (m_FillCenter == fill)
-        return;
-    m_FillCenter = fill;
-    SetVerticesDirty();
+    if (AssignIfChanged(m_FillCenter, fill))
+        SetVerticesDirty();
 }
 
 void Image::SetPixelsPerUnitMultiplier(float multiplier) {
     multiplier = std::max(0.01f, multiplier);
-    if (m_PixelsPerUnitMultiplier == multiplier)
-        return;
-    m_PixelsPerUnitMultiplier = multiplier;
-    SetAllDirty();
+    if (AssignIfChanged(m_PixelsPerUnitMultiplier, multiplier))
+        SetAllDirty();
 }
 
 void Image::SetNativeSize() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/drawing/Graphic.h"
-#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/drawing/ILayoutElement.h"
 #include "platform/ui/drawing/Sprite.h"
 
 #include <memory>

@@ -1,20 +1,18 @@
 #include "platform/ui/widgets/RawImage.h"
 
+#include "platform/ui/drawing/AssignIfChanged.h"
 namespace Engine {
 
 void RawImage::SetTexture(std::shared_ptr<Texture2D> texture) {
-    if (m_Texture == texture)
+    if (!AssignIfChanged(m_Texture, std::move(texture)))
         return;
-    m_Texture = std::move(texture);
     SetVerticesDirty();
     SetMaterialDirty();
 }
 
 void RawImage::SetUvRect(Rect uvRect) {
-    if (m_UvRect == uvRect)
-        return;
-    m_UvRect = uvRect;
-    SetVerticesDirty();
+    if (AssignIfChanged(m_UvRect, uvRect))
+        SetVerticesDirty();
 }
 
 std::shared_ptr<Texture2D> RawImage::MainTexture() const {

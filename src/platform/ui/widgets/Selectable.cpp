@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/tasks/Awaitables.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/drawing/Graphic.h"
 
@@ -15,10 +16,8 @@ void Selectable::Awake() {
 }
 
 void Selectable::SetInteractable(bool interactable) {
-    if (m_Interactable == interactable)
-        return;
-    m_Interactable = interactable;
-    Transition(false);
+    if (AssignIfChanged(m_Interactable, interactable))
+        Transition(false);
 }
 
 bool Selectable::IsInteractable() const {

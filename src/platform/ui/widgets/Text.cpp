@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/drawing/AssignIfChanged.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,45 +56,33 @@ void Text::Changed(bool layout) {
 }
 
 void Text::SetText(std::string text) {
-    if (m_Text == text)
-        return;
-    m_Text = std::move(text);
-    Changed(true);
+    if (AssignIfChanged(m_Text, std::move(text)))
+        Changed(true);
 }
 
 void Text::SetFontSize(int size) {
-    if (m_FontSize == size)
-        return;
-    m_FontSize = size;
-    Changed(true);
+    if (AssignIfChanged(m_FontSize, size))
+        Changed(true);
 }
 
 void Text::SetBold(bool bold) {
-    if (m_Bold == bold)
-        return;
-    m_Bold = bold;
-    Changed(true);
+    if (AssignIfChanged(m_Bold, bold))
+        Changed(true);
 }
 
 void Text::SetLineSpacing(float spacing) {
-    if (m_LineSpacing == spacing)
-        return;
-    m_LineSpacing = spacing;
-    Changed(true);
+    if (AssignIfChanged(m_LineSpacing, spacing))
+        Changed(true);
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
-    if (m_Alignment == alignment)
-        return;
-    m_Alignment = alignment;
-    Changed(false);
+    if (AssignIfChanged(m_Alignment, alignment))
+        Changed(false);
 }
 
 void Text::SetHorizontalOverflow(WrapMode mode) {
-    if (m_Wrap == mode)
-        return;
-    m_Wrap = mode;
-    Changed(true);
+    if (AssignIfChanged(m_Wrap, mode))
+        Changed(true);
 }
 
 float Text::PixelScale() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/drawing/Graphic.h"
+#include "platform/ui/drawing/ILayoutElement.h"
 #include "platform/ui/drawing/TextRasterizer.h"
-#include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/layout/TextAnchor.h"
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets/Toggle.h"
 
+#include "platform/ui/drawing/AssignIfChanged.h"
 #include "platform/ui/drawing/Graphic.h"
 
 namespace Engine {
@@ -13,9 +14,8 @@ void Toggle::SetIsOnWithoutNotify(bool isOn) {
 }
 
 void Toggle::Set(bool isOn, bool notify) {
-    if (m_IsOn == isOn)
+    if (!AssignIfChanged(m_IsOn, isOn))
         return;
-    m_IsOn = isOn;
     ShowGraphic();
     if (notify)
         onValueChanged.Raise(m_IsOn);

@@ -1,0 +1,298 @@
+#include "content/PyramidPage.h"
+
+#include "app/AdjustAlphaThreshold.h"
+#include "app/DraggableUIObject.h"
+#include "app/StressorWithPin.h"
+#include "app/screen/reduce/MenuScreenReduce.h"
+#include "app/screen/reduce/ReduceStressor.h"
+#include "app/screen/stress/MenuScreenStress.h"
+#include "app/screen/stress/StressStressor.h"
+#include "content/ArtLibrary.h"
+#include "content/PageTexts.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Quintara::Content {
+
+namespace {
+
+using Engine::Vector2;
+
+// The page's measures in reference pixels, from the bottom edge up: the footer, the tray of
+// pins, the word for the bottom of the scale, the pyramid (drawn 800 x 700, apex at the top
+// centre) and the instruction under the title.
+constexpr float TrayInset = 40;
+constexpr float TrayGap = 20;
+constexpr float TrayHeight = 405;
+constexpr float ScaleWordHeight = 60;
+constexpr float PyramidHeight = 600;
+constexpr float PyramidWidth = PyramidHeight * 800.0f / 700.0f;
+constexpr float LeadHeight = 150;
+
+// A pin is drawn 96 x 120 with its point's tip as pivot; its round head's centre lies 75 above
+// the tip. The keyword's badge hangs under the tip.
+constexpr Vector2 PinSize{96, 120};
+constexpr float PinHeadCentre = 75;
+constexpr float HighlightSize = 144;
+constexpr Vector2 BadgeSize{280, 52};
+constexpr int BadgeTextSize = 28;
+// The pins rest in two staggered rows, so that the longest keywords ("SEDENTARISMO") have room:
+// the heights of the lower and the upper row's tips above the tray's bottom.
+constexpr float LowerTip = 80;
+constexpr float UpperTip = 270;
+
+// The tutorial's hand points with its fingertip, which lies at (64, 26) of its 160 x 210 picture.
+constexpr Vector2 HandSize{140, 184};
+constexpr Vector2 HandFingertip{64.0f / 160.0f, 1.0f - 26.0f / 210.0f};
+// How far up the pyramid the tutorial's drag ends, and how long one showing of it lasts.
+constexpr float TutorialDropHeight = 0.55f;
+constexpr float TutorialLoop = 2.8f;
+
+float FooterTop(const PageContext& context, const PageRow& row) {
+    return context.ui.FooterHeight(row.FooterRows());
+}
+float TrayBottom(const PageContext& context, const PageRow& row) {
+    return FooterTop(context, row) + TrayGap;
+}
+float PyramidBottom(const PageContext& context, const PageRow& row) {
+    return TrayBottom(context, row) + TrayHeight + ScaleWordHeight;
+}
+
+// Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom. The
+// first half (rounded up) of the pins fill the upper row, the others sit between them below.
+Vector2 PinRest(int index) {
+    const int upper = (PyramidPage::PinCount + 1) / 2;
+    if (index < upper)
+        return {(static_cast<float>(index) + 0.5f) / static_cast<float>(upper), UpperTip};
+    return {static_cast<float>(index - upper + 1) / static_cast<float>(upper), LowerTip};
+}
+
+Engine::GameObject& UiObject(Engine::GameObject& parent, std::string name) {
+    return parent.GetScene().CreateUiObject(std::move(name), &parent.GetTransform());
+}
+
+Engine::Image& Picture(Engine::GameObject& object, std::shared_ptr<Engine::Sprite> sprite, bool hit) {
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(hit);
+    return image;
+}
+
+// Behind everything: takes the taps that land beside the page's widgets.
+void Backdrop(Engine::GameObject& page) {
+    Engine::GameObject& backdrop = UiObject(page, "Backdrop");
+    backdrop.GetRectTransform()->Stretch({0, 0}, {1, 1});
+    backdrop.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
+}
+
+void Lead(PageContext& context, Engine::GameObject& page, const PageRow& row) {
+    const Theme::Layout& layout = context.ui.GetTheme().layout;
+    Engine::Text& lead = context.ui.Paragraph(page.GetTransform(), "Lead", context.texts.Page(row.name).lead,
+                                              WidgetFactory::TextRole::Lead);
+    lead.GetRectTransform().Stretch({0, 1}, {1, 1}, {layout.margin, -(layout.headerHeight + LeadHeight)},
+                                    {layout.margin, layout.headerHeight});
+}
+
+// The drop target: scored by height between its bottom and top edges, hit only where drawn.
+Engine::GameObject& Pyramid(PageContext& context, Engine::GameObject& page, const PageRow& row,
+                            std::string_view art) {
+    Engine::GameObject& pyramid = UiObject(page, "Pyramid");
+    pyramid.GetRectTransform()->Place({0.5f, 0}, {0.5f, 0}, {PyramidWidth, PyramidHeight},
+                                      {0, PyramidBottom(context, row)});
+    Engine::Image& image = Picture(pyramid, context.art.Sprite(art), true);
+    if (!image.GetSprite())
+        image.SetColor(context.ui.GetTheme().palette.secondary);
+    pyramid.SetTag(std::string(PyramidPage::DropTag));
+    pyramid.AddComponent<AdjustAlphaThreshold>();
+    return pyramid;
+}
+
+Engine::Text& Word(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string name,
+                   int size, Engine::TextAnchor alignment) {
+    const Theme& theme = context.ui.GetTheme();
+    Engine::Text& word = context.ui.Paragraph(page.GetTransform(), name, context.texts.Label(row.name, name),
+                                              WidgetFactory::TextRole::Body);
+    word.SetFontSize(size);
+    word.SetBold(true);
+    word.SetColor(theme.palette.heading);
+    word.SetAlignment(alignment);
+    return word;
+}
+
+// The words at the scale's ends: under the pyramid's base, and beside its apex in the top-left
+// corner that the triangle leaves free.
+void ScaleWords(PageContext& context, Engine::GameObject& page, const PageRow& row) {
+    const Theme::Layout& layout = context.ui.GetTheme().layout;
+    const float pyramidBottom = PyramidBottom(context, row);
+    Engine::Text& bottom = Word(context, page, row, "ScaleBottom", 38, Engine::TextAnchor::MiddleCenter);
+    bottom.GetRectTransform().Place({0.5f, 0}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
+                                    {0, pyramidBottom - 4});
+    Engine::Text& top = Word(context, page, row, "ScaleTop", 38, Engine::TextAnchor::UpperLeft);
+    top.GetRectTransform().Place({0, 0}, {0, 1}, {PyramidWidth * 0.36f, 2 * ScaleWordHeight},
+                                 {layout.margin, pyramidBottom + PyramidHeight});
+}
+
+// The keyword's badge under the pin's tip; the text is the pin's label.
+Engine::Text& Badge(PageContext& context, Engine::GameObject& pin) {
+    const Theme& theme = context.ui.GetTheme();
+    Engine::GameObject& badge = UiObject(pin, "Badge");
+    badge.GetRectTransform()->Place({0.5f, 0}, {0.5f, 1}, BadgeSize, {0, -6});
+    Engine::Image& image = Picture(badge, context.art.Sprite("button", {56, 56, 56, 56}), true);
+    image.SetType(Engine::Image::Type::Sliced);
+    image.SetPixelsPerUnitMultiplier(2.0f);
+    image.SetColor(theme.palette.primary);
+    Engine::Text& label =
+        context.ui.Paragraph(badge.GetTransform(), "Label", {}, WidgetFactory::TextRole::Body);
+    label.GetRectTransform().Stretch({0, 0}, {1, 1});
+    label.SetFontSize(BadgeTextSize);
+    label.SetBold(true);
+    label.SetColor(theme.palette.onPrimary);
+    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label.SetHorizontalOverflow(Engine::Text::WrapMode::Overflow);
+    return label;
+}
+
+Engine::GameObject& Highlight(PageContext& context, Engine::GameObject& pin) {
+    Engine::GameObject& highlight = UiObject(pin, "Highlight");
+    highlight.GetRectTransform()->Place({0.5f, 0}, {0.5f, 0.5f}, {HighlightSize, HighlightSize},
+                                        {0, PinHeadCentre});
+    Picture(highlight, context.art.Sprite("pin-highlight"), false);
+    highlight.SetActive(false);
+    return highlight;
+}
+
+// The pin's own object is its draggable picture, so a press anywhere on it (or on its badge)
+// starts the drag.
+template <class Pin>
+StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, int index) {
+    Engine::GameObject& object = UiObject(tray, "Pin" + std::to_string(index));
+    const Vector2 rest = PinRest(index);
+    object.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0}, PinSize, {0, rest.y});
+    Picture(object, context.art.Sprite("pin"), true).SetPreserveAspect(true);
+    auto& pin = object.AddComponent<Pin>();
+    object.AddComponent<DraggableUIObject>().SetDropTag(std::string(PyramidPage::DropTag));
+    pin.SetHighlight(&Highlight(context, object));
+    pin.SetLabel(&Badge(context, object));
+    return pin;
+}
+
+template <class Pin>
+std::vector<Engine::Handle<StressorWithPin>> Tray(PageContext& context, Engine::GameObject& page,
+                                                  const PageRow& row) {
+    Engine::GameObject& tray = UiObject(page, "Pins");
+    const float bottom = TrayBottom(context, row);
+    tray.GetRectTransform()->Stretch({0, 0}, {1, 0}, {TrayInset, bottom},
+                                     {TrayInset, -(bottom + TrayHeight)});
+    Engine::Image& card = Picture(tray, context.art.Sprite("card", {64, 64, 64, 64}), false);
+    card.SetType(Engine::Image::Type::Sliced);
+    std::vector<Engine::Handle<StressorWithPin>> pins;
+    for (int index = 0; index < PyramidPage::PinCount; ++index)
+        pins.emplace_back(&MakePin<Pin>(context, tray, index));
+    return pins;
+}
+
+void SetGroupAlpha(Engine::GameObject& object, float alpha) {
+    if (auto* group = object.GetComponent<Engine::CanvasGroup>())
+        group->SetAlpha(alpha);
+}
+
+// One showing of the drag, over and over: the hand fades in on the first pin, carries a faint pin
+// up the pyramid, holds, and fades out.
+void AnimateDrag(Engine::GameObject& drag, Vector2 travel) {
+    Engine::AnimationClip clip(TutorialLoop);
+    clip.AddOffsetTrack(Engine::AnimationCurve{{0, 0}, {0.5f, 0}, {1.7f, 1}, {TutorialLoop, 1}},
+                        {travel.x, travel.y, 0});
+    clip.AddPropertyTrack(Engine::AnimationCurve{{0, 0}, {0.3f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}},
+                          SetGroupAlpha);
+    Engine::AnimatorController controller;
+    controller.AddState("Demo", std::move(clip));
+    controller.SetDefaultState("Demo");
+    controller.AddExitTransition("Demo", "Demo");
+    drag.AddComponent<Engine::Animator>().SetController(std::move(controller));
+}
+
+// The overlay: a hand dragging a faint pin from the first pin's rest onto the pyramid, and a
+// hint in the top-right corner beside the apex. Nothing in it takes the pointer.
+Engine::GameObject& Tutorial(PageContext& context, Engine::GameObject& page, const PageRow& row) {
+    Engine::GameObject& tutorial = UiObject(page, "Tutorial");
+    tutorial.GetRectTransform()->Stretch({0, 0}, {1, 1});
+    tutorial.AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
+
+    // The drag starts on the first pin: over a copy of the tray's rectangle, at the pin's rest.
+    Engine::GameObject& track = UiObject(tutorial, "Track");
+    const float bottom = TrayBottom(context, row);
+    track.GetRectTransform()->Stretch({0, 0}, {1, 0}, {TrayInset, bottom},
+                                      {TrayInset, -(bottom + TrayHeight)});
+    const Vector2 rest = PinRest(0);
+    Engine::GameObject& drag = UiObject(track, "Drag");
+    drag.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0.5f}, {1, 1}, {0, rest.y});
+    drag.AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject& ghost = UiObject(drag, "Pin");
+    ghost.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0}, PinSize);
+    Engine::Image& ghostImage = Picture(ghost, context.art.Sprite("pin"), false);
+    ghostImage.SetPreserveAspect(true);
+    ghostImage.SetColor({1, 1, 1, 0.6f});
+    Engine::GameObject& hand = UiObject(drag, "Hand");
+    hand.GetRectTransform()->Place({0.5f, 0.5f}, HandFingertip, HandSize);
+    Picture(hand, context.art.Sprite("hand"), false).SetPreserveAspect(true);
+    // Towards a point a little right of the pyramid's axis, measured on the reference canvas.
+    const float startX = TrayInset + (1080.0f - 2 * TrayInset) * rest.x;
+    const float dropY = PyramidBottom(context, row) + PyramidHeight * TutorialDropHeight;
+    AnimateDrag(drag, {540.0f + PyramidWidth * 0.08f - startX, dropY - (bottom + rest.y)});
+
+    const Theme::Layout& layout = context.ui.GetTheme().layout;
+    Engine::Text& hint = Word(context, tutorial, row, "Hint", 34, Engine::TextAnchor::UpperRight);
+    hint.SetBold(false);
+    hint.SetColor(context.ui.GetTheme().palette.text);
+    hint.GetRectTransform().Place({1, 0}, {1, 1}, {PyramidWidth * 0.4f, 3 * ScaleWordHeight},
+                                  {-layout.margin, PyramidBottom(context, row) + PyramidHeight});
+    return tutorial;
+}
+
+template <class PageScreen, class Pin>
+Screen::MenuScreen& Build(PageContext& context, Engine::GameObject& page, const PageRow& row,
+                          std::string_view art) {
+    // The page wakes when it is first opened, on a canvas that has its size by then: a pin takes
+    // its position at that moment as its home.
+    page.SetActive(false);
+    auto& screen = page.AddComponent<PageScreen>();
+    Backdrop(page);
+    Lead(context, page, row);
+    Pyramid(context, page, row, art);
+    ScaleWords(context, page, row);
+    screen.SetStressorsWithPin(Tray<Pin>(context, page, row));
+    screen.SetTutorial(&Tutorial(context, page, row));
+    return screen;
+}
+
+} // namespace
+
+Screen::MenuScreen& PyramidPage::Stress(PageContext& context, Engine::GameObject& page, const PageRow& row) {
+    return Build<Screen::Stress::MenuScreenStress, Screen::Stress::StressStressor>(context, page, row,
+                                                                                   "pyramid-stress");
+}
+
+Screen::MenuScreen& PyramidPage::Reduce(PageContext& context, Engine::GameObject& page, const PageRow& row) {
+    return Build<Screen::Reduce::MenuScreenReduce, Screen::Reduce::ReduceStressor>(context, page, row,
+                                                                                   "pyramid-reduce");
+}
+
+void PyramidPage::HandNextButton(Screen::MenuScreen& screen, Engine::GameObject& page) {
+    const Engine::Transform* next = page.GetTransform().Find("Next");
+    auto& pyramid = dynamic_cast<Screen::MenuScreenPyramid&>(screen);
+    pyramid.SetNextButton(next ? next->GetGameObject().GetComponent<Engine::Button>() : nullptr);
+}
+
+} // namespace Corvane::Quintara::Content

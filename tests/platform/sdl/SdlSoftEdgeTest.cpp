@@ -1,0 +1,75 @@
+#include "platform/sdl/SdlSoftEdge.h"
+
+#include "platform/sdl/SdlHandles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::SdlSoftEdge;
+
+TEST(SdlSoftEdge, ABandRowKeepsMoreOfTheRunTheFartherItLiesFromTheEdge) {
+    struct Case {
+        int row;
+        int band;
+        float share;
+    };
+    for (const Case c : {Case{0, 4, 0.125f}, Case{1, 4, 0.375f}, Case{3, 4, 0.875f}, Case{4, 4, 1.0f},
+                         Case{40, 4, 1.0f}, Case{0, 1, 0.5f}, Case{0, 0, 1.0f}, Case{5, -3, 1.0f}})
+        EXPECT_FLOAT_EQ(SdlSoftEdge::Share(c.row, c.band), c.share) << c.row << " of " << c.band;
+}
+
+// A run that paints a clip white over red, with soft edges, on the software renderer.
+class SoftEdgeRun : public testing::Test {
+protected:
+    SoftEdgeRun()
+        : target(SDL_CreateRGBSurfaceWithFormat(0, 8, 64, 32, SDL_PIXELFORMAT_RGBA32)),
+          sdl(SDL_CreateSoftwareRenderer(target.get())) {}
+
+    // The red channel of each row after the run: 0 where the run shows whole, 255 where not at all.
+    std::vector<int> Run(SDL_Rect clip, int topRows, int bottomRows) {
+        SDL_SetRenderDrawColor(sdl.get(), 255, 0, 0, 255);
+        SDL_RenderClear(sdl.get());
+        edge.Begin(*sdl, clip, topRows, bottomRows);
+        SDL_RenderSetClipRect(sdl.get(), &clip);
+        SDL_SetRenderDrawColor(sdl.get(), 0, 255, 255, 255);
+        SDL_RenderFillRect(sdl.get(), nullptr);
+        edge.End(*sdl);
+        std::vector<int> rows;
+        for (int y = 0; y < 64; ++y)
+            rows.push_back(static_cast<const Uint8*>(target->pixels)[y * target->pitch + 4]);
+        return rows;
+    }
+
+    Engine::SdlSurfacePtr target;
+    Engine::SdlRendererPtr sdl;
+    SdlSoftEdge edge;
+};
+
+TEST_F(SoftEdgeRun, BandsMixWhatWasBehindBackInRowByRowAndLeaveTheRestAsDrawn) {
+    // The clip covers rows 10 to 49: an 8-row band at the top, 4 rows at the bottom.
+    const std::vector<int> rows = Run({0, 10, 8, 40}, 8, 4);
+    EXPECT_EQ(rows[9], 255) << "above the clip nothing was drawn";
+    for (int row = 0; row < 8; ++row)
+        EXPECT_NEAR(rows[10 + row], 255 * (1 - SdlSoftEdge::Share(row, 8)), 1) << "top band row " << row;
+    for (int y = 18; y < 46; ++y)
+        EXPECT_EQ(rows[y], 0) << "between the bands, row " << y;
+    for (int row = 0; row < 4; ++row)
+        EXPECT_NEAR(rows[49 - row], 255 * (1 - SdlSoftEdge::Share(row, 4)), 1) << "bottom band row " << row;
+    EXPECT_EQ(rows[50], 255);
+}
+
+TEST_F(SoftEdgeRun, BandsStayWithinTheClipAndTheOutput) {
+    // Bands longer than the clip meet in its middle; a clip past the output's top keeps the rows'
+    // distances from its edge.
+    const std::vector<int> small = Run({0, 20, 8, 6}, 100, 100);
+    EXPECT_NEAR(small[20], 255 * (1 - SdlSoftEdge::Share(0, 3)), 1);
+    EXPECT_NEAR(small[22], 255 * (1 - SdlSoftEdge::Share(2, 3)), 1);
+    EXPECT_NEAR(small[25], 255 * (1 - SdlSoftEdge::Share(0, 3)), 1);
+    const std::vector<int> cut = Run({0, -10, 8, 60}, 16, 0);
+    EXPECT_NEAR(cut[0], 255 * (1 - SdlSoftEdge::Share(10, 16)), 1);
+    EXPECT_EQ(cut[6], 0);
+    EXPECT_EQ(cut[49], 0) << "a hard bottom edge";
+}
+
+} // namespace
