@@ -59,6 +59,11 @@ function(quintara_walkthrough name script)
            COMMAND $<TARGET_FILE:quintara> --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/${script}
                    --screenshot-dir ${CMAKE_CURRENT_BINARY_DIR}/${name} ${ARG_ARGS})
   set(environment "QUINTARA_BLOG_URL=unset:" "QUINTARA_STORE_URL=unset:" "QUINTARA_COMPANION_APP_ID=unset:")
+  # The city ads' services point at a closed loopback port (refused at once) and the device
+  # position is off, so that no walkthrough reaches out of the machine unless it sets its own.
+  list(APPEND environment "QUINTARA_LOCATION=set:off" "QUINTARA_AD_LIST_URL=set:http://127.0.0.1:9/ads/"
+       "QUINTARA_GEOCODING_BASE=set:https://127.0.0.1:9" "QUINTARA_IP_SERVICE_BASE=set:http://127.0.0.1:9"
+       "QUINTARA_GEOCODING_KEY=unset:" "QUINTARA_CA_FILE=unset:")
   foreach(setting ${ARG_ENVIRONMENT})
     string(FIND "${setting}" "=" equals)
     string(SUBSTRING "${setting}" 0 ${equals} variable)

@@ -1,5 +1,7 @@
 #include "content/ContentSettings.h"
 
+#include "app/stressors/Stressor.h"
+#include "content/ContentError.h"
 #include "content/JsonFile.h"
 
 #include <algorithm>
@@ -12,12 +14,25 @@ namespace Corvane::Quintara::Content {
 
 namespace {
 
-Engine::Color ReadColor(const JsonFile& file, const nlohmann::json& palette, std::string_view key) {
-    const std::string text = file.String(palette, key, "theme.palette");
+Engine::Color ReadColor(const JsonFile& file, const nlohmann::json& object, std::string_view key,
+                        std::string_view where = "theme.palette") {
+    const std::string text = file.String(object, key, where);
     const auto color = ContentSettings::ParseColor(text);
     if (!color)
-        file.Fail(JsonFile::Join("theme.palette", key), "\"" + text + "\" is no #RRGGBB or #RRGGBBAA colour");
+        file.Fail(JsonFile::Join(where, key), "\"" + text + "\" is no #RRGGBB or #RRGGBBAA colour");
     return *color;
+}
+
+// One colour for each category a stressor can have.
+std::map<std::string, Engine::Color, std::less<>> ReadCategoryColors(const JsonFile& file,
+                                                                     const nlohmann::json& categories) {
+    using Type = Stressors::Stressor::StressType;
+    std::map<std::string, Engine::Color, std::less<>> colors;
+    for (const Type type : {Type::INTERNO, Type::MAU_HABITO, Type::RELACAO_INTERPESSOAL, Type::EXTERNO}) {
+        const std::string name = Stressors::Stressor::StressTypeName(type);
+        colors.emplace(name, ReadColor(file, categories, name, "categories"));
+    }
+    return colors;
 }
 
 Theme::Palette ReadPalette(const JsonFile& file, const nlohmann::json& palette) {
@@ -141,6 +156,14 @@ AssemblyTiming ReadAssembly(const JsonFile& file, const nlohmann::json& assembly
             ReadCurve(file, assembly, "tweenCurve", "assembly", 1.0f)};
 }
 
+// The chart's growth: its curve is read over the elapsed fraction itself, never stretched.
+ChartGrowth ReadChart(const JsonFile& file, const nlohmann::json& chart) {
+    ChartGrowth result;
+    result.duration = Seconds(file, chart, "duration", "chart");
+    result.curve = ReadCurve(file, chart, "curve", "chart", 1.0f);
+    return result;
+}
+
 std::optional<std::uint8_t> HexByte(std::string_view digits) {
     std::uint8_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
@@ -165,6 +188,13 @@ std::optional<Engine::Color> ContentSettings::ParseColor(std::string_view text) 
                          channels[3] / 255.0f};
 }
 
+const Engine::Color& ContentSettings::CategoryColor(std::string_view category) const {
+    const auto found = m_CategoryColors.find(category);
+    if (found == m_CategoryColors.end())
+        throw ContentError("settings.json: categories." + std::string(category) + ": is missing");
+    return found->second;
+}
+
 ContentSettings ContentSettings::Load(const std::filesystem::path& file) {
     return FromJson(JsonFile::Read(file));
 }
@@ -178,6 +208,8 @@ ContentSettings ContentSettings::FromJson(const JsonFile& file) {
     const nlohmann::json& animation = file.Object(file.Root(), "animation", "");
     settings.m_Animation = {ReadPhase(file, animation, "in"), ReadPhase(file, animation, "out")};
     settings.m_Assembly = ReadAssembly(file, file.Object(file.Root(), "assembly", ""));
+    settings.m_Chart = ReadChart(file, file.Object(file.Root(), "chart", ""));
+    settings.m_CategoryColors = ReadCategoryColors(file, file.Object(file.Root(), "categories", ""));
     return settings;
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "content/AssemblyTiming.h"
+#include "content/ChartGrowth.h"
 #include "content/LinkAddresses.h"
 #include "content/ScreenAnimation.h"
 #include "content/Theme.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace Corvane::Quintara::Content {
 
 class JsonFile;
 
-// The authored settings file: link defaults, the theme, the page animation and the pentagon
-// assembly's timing.
+// The authored settings file: link defaults, the theme, the page animation, the pentagon
+// assembly's timing, the growth of the results' chart and the colour of each stressor category
+// on the circles page.
 class ContentSettings {
 public:
     static ContentSettings Load(const std::filesystem::path& file);
@@ -26,12 +30,17 @@ public:
     const Theme& GetTheme() const { return m_Theme; }
     const ScreenAnimation& Animation() const { return m_Animation; }
     const AssemblyTiming& Assembly() const { return m_Assembly; }
+    const ChartGrowth& Chart() const { return m_Chart; }
+    // The colour of a category by its name ("INTERNO"); every category of the catalogue has one.
+    const Engine::Color& CategoryColor(std::string_view category) const;
 
 private:
     LinkAddresses m_Links;
     Theme m_Theme;
     ScreenAnimation m_Animation;
     AssemblyTiming m_Assembly;
+    ChartGrowth m_Chart;
+    std::map<std::string, Engine::Color, std::less<>> m_CategoryColors;
 };
 
 } // namespace Corvane::Quintara::Content

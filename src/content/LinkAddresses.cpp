@@ -1,30 +1,17 @@
 #include "content/LinkAddresses.h"
 
+#include "content/SettingOverrides.h"
+
 #include <cstdlib>
 
 namespace Corvane::Quintara::Content {
 
-namespace {
-
-void Override(std::string& value, const LinkAddresses::Lookup& lookup, const char* variable) {
-    if (std::optional<std::string> set = lookup(variable); set && !set->empty())
-        value = std::move(*set);
-}
-
-std::string WithoutTrailingSlashes(std::string address) {
-    while (!address.empty() && address.back() == '/')
-        address.pop_back();
-    return address;
-}
-
-} // namespace
-
 LinkAddresses LinkAddresses::WithOverrides(const Lookup& lookup) const {
     LinkAddresses result = *this;
-    Override(result.blogUrl, lookup, BlogUrlVariable);
-    Override(result.storeWebBase, lookup, StoreUrlVariable);
-    Override(result.companionAppId, lookup, CompanionAppIdVariable);
-    result.storeWebBase = WithoutTrailingSlashes(std::move(result.storeWebBase));
+    SettingOverrides::Apply(result.blogUrl, lookup, BlogUrlVariable);
+    SettingOverrides::Apply(result.storeWebBase, lookup, StoreUrlVariable);
+    SettingOverrides::Apply(result.companionAppId, lookup, CompanionAppIdVariable);
+    result.storeWebBase = SettingOverrides::WithoutTrailingSlashes(std::move(result.storeWebBase));
     return result;
 }
 

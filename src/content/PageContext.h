@@ -8,6 +8,7 @@ class MenuController;
 
 namespace Corvane::Quintara::Content {
 
+class AdSlotFactory;
 class ArtLibrary;
 class ContentSettings;
 class PageTexts;
@@ -15,7 +16,8 @@ class StressorCatalogue;
 struct PageRow;
 
 // Everything a page builder may use while it assembles its page: the building blocks, the
-// authored words, settings and pictures, the catalogue and the controller the page's controls call.
+// authored words, settings and pictures, the catalogue, the controller the page's controls call
+// and the banner slots.
 struct PageContext {
     WidgetFactory& ui;
     const ArtLibrary& art;
@@ -23,6 +25,7 @@ struct PageContext {
     const ContentSettings& settings;
     StressorCatalogue& catalogue;
     MenuController& controller;
+    AdSlotFactory& adSlots;
 };
 
 } // namespace Corvane::Quintara::Content

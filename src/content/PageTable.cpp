@@ -3,10 +3,13 @@
 #include "app/MenuController.h"
 #include "app/screen/MenuScreenAds.h"
 #include "app/screen/intro/MenuScreenIntro.h"
+#include "app/screen/results/MenuScreenResultsCirculos.h"
 #include "content/PentagonPage.h"
 #include "content/PlaceholderPage.h"
 #include "content/PyramidPage.h"
 #include "content/ReadingPage.h"
+#include "content/ResultsCirculosPage.h"
+#include "content/ResultsListPage.h"
 #include "content/SelectPage.h"
 
 #include <algorithm>
@@ -22,6 +25,8 @@ constexpr auto Link = WidgetFactory::ButtonStyle::Link;
 
 const ControlOperation NextScreen = ControllerOperation<&C::NextScreen>("NextScreen");
 const ControlOperation PrevScreen = ControllerOperation<&C::PrevScreen>("PrevScreen");
+const ControlOperation NextResultScreen = ControllerOperation<&C::NextResultScreen>("NextResultScreen");
+const ControlOperation PrevResultScreen = ControllerOperation<&C::PrevResultScreen>("PrevResultScreen");
 
 // The named objects of a page that reads as a scrolled column.
 std::vector<ObjectRow> ReadingObjects(bool withIllustration) {
@@ -124,19 +129,30 @@ std::vector<PageRow> MakeRows() {
          &PyramidPage::HandNextButton,
          PyramidLabels},
         {"ResultsMais",
-         &PlaceholderPage::Build,
-         {{"Next", "Next", 0, Primary, {ControllerOperation<&C::NextResultScreen>("NextResultScreen")}}},
-         PlaceholderObjects},
+         &ResultsListPage::Mais,
+         {{"Next", "Next", 0, Primary, {NextResultScreen}}},
+         ResultsListPage::Objects(false),
+         &ResultsListPage::FinishMais,
+         ResultsListPage::Labels()},
         {"ResultsMenos",
-         &PlaceholderPage::Build,
-         {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::PrevResultScreen>("PrevResultScreen")}},
-          {"Next", "Next", 0, Primary, {ControllerOperation<&C::NextResultScreen>("NextResultScreen")}}},
-         PlaceholderObjects},
+         &ResultsListPage::Menos,
+         {{"Back", "Back", 0, Secondary, {PrevResultScreen}},
+          {"Next", "Next", 0, Primary, {NextResultScreen}}},
+         ResultsListPage::Objects(true),
+         &ResultsListPage::FinishMenos,
+         ResultsListPage::Labels()},
         {"ResultsCirculos",
-         &PlaceholderPage::Build,
-         {{"Back", "Back", 0, Secondary, {ControllerOperation<&C::PrevResultScreen>("PrevResultScreen")}},
-          {"Next", "Next", 0, Primary, {NextScreen}}},
-         PlaceholderObjects},
+         &ResultsCirculosPage::Build,
+         {{"Back", "Back", 0, Secondary, {PrevResultScreen}},
+          {"Next", "Next", 0, Primary, {NextScreen}},
+          {"Blog",
+           "Blog",
+           1,
+           Link,
+           {PageOperation<&Screen::Results::MenuScreenResultsCirculos::OpenBlog>("OpenBlog")}}},
+         ResultsCirculosPage::Objects(),
+         nullptr,
+         ResultsCirculosPage::Labels()},
         {"Ads",
          &ReadingPage::Ads,
          {{"Back", "Back", 0, Secondary, {PrevScreen}},

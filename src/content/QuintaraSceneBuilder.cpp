@@ -3,10 +3,14 @@
 #include "app/LinkSettings.h"
 #include "app/MenuController.h"
 #include "app/screen/MenuScreen.h"
+#include "content/AdSlotFactory.h"
 #include "content/ArtLibrary.h"
+#include "content/CityAdsServices.h"
+#include "content/ContentError.h"
 #include "content/ContentSettings.h"
 #include "content/PageTable.h"
 #include "content/PageTexts.h"
+#include "content/ServiceSettings.h"
 #include "content/StressorCatalogue.h"
 #include "content/WidgetFactory.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -15,6 +19,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/ui/drawing/TextRasterizer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 
@@ -82,12 +87,22 @@ WidgetFactory::Art LoadArt(const ArtLibrary& art) {
             art.Sprite("card", {64, 64, 64, 64}), art.Sprite("pentagon")};
 }
 
+// Text in a font that is not there would all be invisible: the start stops instead.
+void UseThemeFont(Engine::World& world, const Theme& theme, const std::filesystem::path& settingsFile) {
+    if (Engine::TextRasterizer* text = world.Service<Engine::TextRasterizer>())
+        if (const auto problem = text->UseFont(theme.font))
+            throw ContentError(settingsFile.string() + ": theme.font: " + *problem);
+}
+
 } // namespace
 
 void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::path& contentDirectory) {
     // Everything is read and checked first: a broken file stops the start before any object exists.
     const PageTexts texts = PageTexts::Load(contentDirectory / "texts.json");
     const ContentSettings settings = ContentSettings::Load(contentDirectory / "settings.json");
+    UseThemeFont(world, settings.GetTheme(), contentDirectory / "settings.json");
+    const ServiceSettings services = ServiceSettings::Load(contentDirectory / "services.json")
+                                         .WithOverrides(LinkAddresses::ProcessEnvironment);
     auto loadedCatalogue =
         std::make_unique<StressorCatalogue>(StressorCatalogue::Load(contentDirectory / "stressors.json"));
     RequireTexts(texts);
@@ -106,7 +121,9 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
-    PageContext context{ui, art, texts, settings, catalogue, controller};
+    CityAdsServices::Build(world, scene, services);
+    AdSlotFactory adSlots(ui, contentDirectory / "art");
+    PageContext context{ui, art, texts, settings, catalogue, controller, adSlots};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());

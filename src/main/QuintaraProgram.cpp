@@ -8,6 +8,7 @@
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/ConsoleLogSink.h"
 #include "platform/core/Log.h"
+#include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
 #include "platform/sdl/SdlWindowApp.h"
@@ -54,14 +55,21 @@ std::string HelpFooter() {
         "A script has one command a line: frames N, wait S, tap PATH, tap-at FX FY, tap-text \"TEXT\",\n"
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
-        "expect opened \"URL\", expect distances PATH \"D0 D1 ...\", expect picture PATH \"ART\",\n"
-        "screenshot NAME (the README says more).\n"
-        "A walkthrough means minutes of app time at most: frames takes up to {} frames, wait up\n"
-        "to {} seconds; a line holds at most {} bytes.\n"
-        "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed).\n"
+        "expect opened \"URL\", expect picture PATH \"ART\", expect distances PATH \"D0 D1 ...\",\n"
+        "screenshot NAME (the README says more). A walkthrough means minutes of app time at most:\n"
+        "frames takes up to {} frames, wait up to {} seconds; a line holds at most {} bytes.\n"
+        "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed),\n"
+        "QUINTARA_LOCATION (as --location); the README lists the service settings.\n"
         "Exit status: 0 passed, 1 an expectation failed or a screenshot could not be written, 2 the run\n"
         "could not start.",
         WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
+}
+
+// The web requests and the device position the city ads need. A headless run lets a frame wait
+// on the network up to its own length, so its game time keeps pace with the servers.
+void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
+    Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
+    options.location.Install(world);
 }
 
 // The scene's draw commands go to the backend; every run mode shares this start-up.
@@ -144,6 +152,12 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         "--seed", seed,
         "Fixed random seed: the same shuffles and draws in every run (default: QUINTARA_SEED, else "
         "the clock)");
+    const std::string locationVariable = Environment(Engine::LocationSetting::Variable);
+    std::string location = locationVariable.empty() ? "auto" : locationVariable;
+    cli.add_option(
+        "--location", location,
+        "Device position: auto (GeoClue), off, or LAT,LON[,ALT,ACCURACY] (default: QUINTARA_LOCATION, "
+        "else auto)");
     headless->needs(script);
     try {
         cli.parse(argc, argv);
@@ -165,6 +179,15 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         exitStatus = CannotRun;
         return std::nullopt;
     }
+    const auto parsedLocation = Engine::LocationSetting::Parse(location);
+    if (!parsedLocation) {
+        Engine::Log::Error(
+            "--location (or QUINTARA_LOCATION) must be auto, off or LAT,LON[,ALT,ACCURACY]; found " +
+            TerminalText::Escape(location));
+        exitStatus = CannotRun;
+        return std::nullopt;
+    }
+    options.location = *parsedLocation;
     const auto contentDirectory = ContentDirectory(content);
     if (!contentDirectory) {
         exitStatus = CannotRun;
@@ -227,6 +250,7 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     Seed(world, options);
     Engine::SdlHeadlessApp app(
         world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
+    InstallWebAndLocation(world, options, app.FrameTime());
     if (!app.Ready() || !BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     return RunScript(world, app, capture, script, options);
@@ -256,6 +280,7 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
         Engine::Log::Error(noDisplay);
         return CannotRun;
     }
+    InstallWebAndLocation(world, options, 0.0);
     if (!BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     return scripted ? RunScript(world, app, capture, script, options) : app.Run();

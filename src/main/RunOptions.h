@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/LocationSetting.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,7 @@ struct RunOptions {
     bool drawEveryFrame = false;
     std::filesystem::path contentDirectory;
     std::optional<std::uint64_t> seed; // none: seeded from the clock
+    Engine::LocationSetting location;  // where the device position comes from
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -2,6 +2,7 @@
 
 #include "main/TerminalText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,8 @@ namespace {
 using Kind = WalkthroughCommand::Kind;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// What an editor saving "Unicode" writes first: little- or big-endian UTF-16.
+constexpr std::string_view Utf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
 
 struct Token {
     std::string text;
@@ -248,6 +251,9 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
                 ParseError{lineNumber, fmt::format("a line holds at most {} bytes", MaxLineBytes)}};
     if (lineNumber == 1 && line.starts_with(ByteOrderMark))
         line.remove_prefix(ByteOrderMark.size());
+    if (lineNumber == 1 &&
+        std::ranges::any_of(Utf16Marks, [&](std::string_view mark) { return line.starts_with(mark); }))
+        return {std::nullopt, ParseError{lineNumber, "the script is saved as UTF-16; save it as UTF-8"}};
     std::vector<Token> tokens;
     std::string error = Tokenize(line, tokens);
     if (error.empty() && (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))))

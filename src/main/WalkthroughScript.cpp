@@ -9,17 +9,17 @@ ParseError WalkthroughScript::Unreadable() const {
     return {0, "cannot read the script " + m_File.string()};
 }
 
-// Keeps at most one byte more of a line than the parser accepts, so that a line of any length
-// costs no more memory than that and is still refused as too long.
+// Reads at most one byte more of a line than the parser accepts: enough for it to refuse the line,
+// which ends the reading, so a line of any length costs no more time or memory than that.
 bool WalkthroughScript::ReadBoundedLine() {
     m_Line.clear();
     std::streambuf& buffer = *m_Stream.rdbuf();
+    constexpr int End = std::char_traits<char>::eof();
     int c = buffer.sbumpc();
-    if (c == std::char_traits<char>::eof())
+    if (c == End)
         return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer.sbumpc())
-        if (m_Line.size() <= WalkthroughParser::MaxLineBytes)
-            m_Line += static_cast<char>(c);
+    for (; c != End && c != '\n' && m_Line.size() <= WalkthroughParser::MaxLineBytes; c = buffer.sbumpc())
+        m_Line += static_cast<char>(c);
     return true;
 }
 

@@ -41,6 +41,9 @@ TEST(ContentSettings, AuthoredDefaultsPointAtTheBlogAndTheStore) {
     EXPECT_EQ(settings.GetTheme().font, "Open Sans");
     EXPECT_LE(settings.Animation().in.duration, 1.0f);
     EXPECT_LE(settings.Animation().out.duration, 1.0f);
+    EXPECT_NE(settings.CategoryColor("INTERNO"), settings.CategoryColor("EXTERNO"));
+    EXPECT_THAT(Testing::ContentErrorOf([&] { settings.CategoryColor("OUTRO"); }),
+                HasSubstr("categories.OUTRO: is missing"));
 }
 
 TEST(ContentSettings, CurvesAreStretchedOverThePhaseLength) {
@@ -73,6 +76,19 @@ TEST(ContentSettings, TheAssemblyFliesForHalfASecondEasingInAndOut) {
     nlohmann::json root = AuthoredSettings();
     root["assembly"]["tweenDuration"] = 0;
     EXPECT_EQ(FromJson(root).Assembly().tweenDuration, 0.0f) << "no flight at all is a choice";
+}
+
+TEST(ContentSettings, TheChartCurveRunsOverTheElapsedFractionWhateverTheDuration) {
+    nlohmann::json root = AuthoredSettings();
+    root["chart"]["duration"] = 2.5;
+    root["chart"]["curve"] = nlohmann::json::parse(
+        R"([{"time": 0, "value": 0, "inTangent": 1, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}])");
+    const ContentSettings settings = FromJson(root);
+    EXPECT_FLOAT_EQ(settings.Chart().duration, 2.5f);
+    EXPECT_FLOAT_EQ(settings.Chart().curve.Keys()[1].time, 1.0f);
+    EXPECT_FLOAT_EQ(settings.Chart().curve.Evaluate(0.5f), 0.5f);
+    root["chart"]["duration"] = 0;
+    EXPECT_FLOAT_EQ(FromJson(root).Chart().duration, 0.0f) << "no growth: the ratings show at once";
 }
 
 TEST(ContentSettings, ParsesColoursWithAndWithoutAlpha) {
@@ -120,6 +136,11 @@ TEST(ContentSettings, UnusableSettingsAreErrorsNamingTheField) {
         {"/animation/in/fade/0/value", 1e30, "animation.in.fade[0].value: must lie between -10 and 10"},
         {"/animation/out/move/1/inTangent", -1e38,
          "animation.out.move[1].inTangent: must lie between -1000 and 1000"},
+        {"/chart/duration", -0.5, "chart.duration: must lie between 0 and 10 seconds"},
+        {"/chart/duration", 60, "chart.duration: must lie between 0 and 10 seconds"},
+        {"/chart/curve", nlohmann::json::array(), "chart.curve: needs at least one key"},
+        {"/chart/curve/0/value", 1e30, "chart.curve[0].value: must lie between -10 and 10"},
+        {"/categories/EXTERNO", "azul", "categories.EXTERNO: \"azul\" is no #RRGGBB"},
         {"/assembly/delayBetweenTweens", -0.2,
          "assembly.delayBetweenTweens: must lie between 0 and 10 seconds"},
         {"/assembly/timeToChangeScreen", 1e30,
@@ -133,6 +154,10 @@ TEST(ContentSettings, UnusableSettingsAreErrorsNamingTheField) {
                     AllOf(HasSubstr("settings.json"), HasSubstr(c.message)))
             << c.pointer;
     }
+    nlohmann::json withoutCategory = AuthoredSettings();
+    withoutCategory["categories"].erase("MAU_HABITO");
+    EXPECT_THAT(Testing::ContentErrorOf([&] { FromJson(withoutCategory); }),
+                HasSubstr("categories.MAU_HABITO: is missing"));
     nlohmann::json withoutLinks = AuthoredSettings();
     withoutLinks.erase("links");
     EXPECT_THAT(Testing::ContentErrorOf([&] { FromJson(withoutLinks); }), HasSubstr("links: is missing"));

@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
+#include "support/FakeTextRasterizer.h"
 #include "support/TestWorld.h"
 
 #include <fstream>
@@ -295,4 +296,19 @@ TEST_F(SceneBuilder, BrokenContentStopsTheStartBeforeAnyObjectIsBuilt) {
             << c.file;
         EXPECT_TRUE(scene().RootGameObjects().empty()) << c.file;
     }
+}
+
+// The theme's font family is the one the texts are drawn in; one that is not there stops the
+// start with the settings file named, before any object exists.
+TEST_F(SceneBuilder, TextsUseTheThemeFontAndAMissingOneStopsTheStart) {
+    auto& fonts = static_cast<Testing::FakeTextRasterizer&>(
+        world.Provide<Engine::TextRasterizer>(std::make_unique<Testing::FakeTextRasterizer>()));
+    fonts.missingFamily = "Open Sans";
+    EXPECT_THAT(Testing::ContentErrorOf([&] { BuildAuthored(); }),
+                HasSubstr("settings.json: theme.font: no font family \"Open Sans\" is installed"));
+    EXPECT_TRUE(scene().RootGameObjects().empty());
+
+    fonts.missingFamily.clear();
+    BuildAuthored();
+    EXPECT_EQ(fonts.usedFamily, "Open Sans");
 }

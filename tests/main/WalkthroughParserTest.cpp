@@ -215,6 +215,16 @@ TEST(WalkthroughParser, ReportsQuoteTheStartOfLongLinesOnly) {
     EXPECT_EQ(command.source, line.substr(0, 200) + "... (5013 bytes)");
 }
 
+TEST(WalkthroughParser, NamesAScriptSavedAsUtf16) {
+    using namespace std::string_literals;
+    for (const std::string& script : {"\xFF\xFE"s + "f\0r\0a\0m\0e\0s\0 \0001\0"s, "\xFE\xFF\0f\0r"s}) {
+        const auto parsed = WalkthroughParser::Parse(script);
+        ASSERT_TRUE(parsed.error);
+        EXPECT_EQ(parsed.error->lineNumber, 1);
+        EXPECT_EQ(parsed.error->message, "the script is saved as UTF-16; save it as UTF-8");
+    }
+}
+
 TEST(WalkthroughParser, SkipsAByteOrderMarkOnTheFirstLineOnly) {
     const auto script = WalkthroughParser::Parse("\xEF\xBB\xBF"
                                                  "frames 2\nwait 0");

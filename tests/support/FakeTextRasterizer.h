@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Testing {
@@ -48,11 +50,21 @@ public:
         return std::make_shared<Engine::Texture2D>(width, height, std::move(pixels));
     }
 
+    // Every family is there, except the one named `missingFamily`.
+    std::optional<std::string> UseFont(std::string_view family) override {
+        if (family == missingFamily)
+            return "no font family \"" + std::string(family) + "\" is installed";
+        usedFamily = family;
+        return std::nullopt;
+    }
+
     Engine::Vector2 Measure(const Engine::TextRequest& request) override {
         ++measureCalls;
         return SizeOf(request, Lines(request));
     }
 
+    std::string missingFamily;
+    std::string usedFamily;
     int rasterizeCalls = 0;
     int measureCalls = 0;
     Engine::TextRequest lastRequest;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 
@@ -35,6 +36,38 @@ SDL_Rect ToOutputRect(const Rect& clip, SDL_Point output) {
     const int top = output.y - OutputEdge(std::ceil(clip.y + clip.height), output.y);
     const int bottom = output.y - OutputEdge(std::floor(clip.y), output.y);
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The output rectangle of a quad that shows its whole texture pixel for pixel, upright and in one
+// colour (text, above all): SDL's triangle rasteriser samples such a quad on the texels' edges
+// and so doubles or drops whole columns, which reads as uneven letter spacing; a copy is exact.
+// The corners run as VertexHelper's quads do: bottom-left, top-left, top-right, bottom-right.
+std::optional<SDL_Rect> PixelExactRect(const std::vector<UIVertex>& vertices,
+                                       const std::vector<std::uint32_t>& indices, const Texture2D& texture,
+                                       int outputHeight) {
+    static const std::vector<std::uint32_t> quadIndices{0, 1, 2, 2, 3, 0};
+    constexpr Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    if (vertices.size() != 4 || indices != quadIndices)
+        return std::nullopt;
+    const Vector3 low = vertices[0].position;
+    const Vector3 high = vertices[2].position;
+    const auto near = [](float a, float b) {
+        return std::abs(a - b) < 0.01f;
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const UIVertex& vertex = vertices[i];
+        const Vector2 corner = corners[i];
+        if (!(vertex.uv0 == corner) || !(vertex.color == vertices[0].color) ||
+            !near(vertex.position.x, corner.x == 0 ? low.x : high.x) ||
+            !near(vertex.position.y, corner.y == 0 ? low.y : high.y))
+            return std::nullopt;
+    }
+    if (!near(high.x - low.x, static_cast<float>(texture.Width())) ||
+        !near(high.y - low.y, static_cast<float>(texture.Height())) || !(std::abs(low.x) < 1e6f) ||
+        !(std::abs(high.y) < 1e6f))
+        return std::nullopt;
+    return SDL_Rect{static_cast<int>(std::lround(low.x)),
+                    outputHeight - static_cast<int>(std::lround(high.y)), texture.Width(), texture.Height()};
 }
 
 bool HasSoftEdges(const DrawCommand& command) {
@@ -98,6 +131,11 @@ void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
         SDL_RenderSetClipRect(&m_Renderer, nullptr);
     }
     const auto& vertices = *command.vertices;
+    if (command.texture)
+        if (const auto rect = PixelExactRect(vertices, *command.indices, *command.texture, output.y)) {
+            Copy(command, *rect);
+            return;
+        }
     m_Vertices.clear();
     for (const UIVertex& vertex : vertices)
         m_Vertices.push_back({{vertex.position.x, static_cast<float>(output.y) - vertex.position.y},
@@ -112,22 +150,27 @@ void SdlRenderer::DrawOne(const DrawCommand& command, SDL_Point output) {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         splitter.Append(m_Vertices[indices[i]], m_Vertices[indices[i + 1]], m_Vertices[indices[i + 2]],
                         m_Triangles);
-    SDL_Texture* texture = command.texture ? Upload(command.texture) : nullptr;
+    SDL_Texture* texture = command.texture ? Upload(command.texture, false) : nullptr;
     if (command.texture && !texture)
-        return; // drawn without its texture it would be a plain box where a picture should be
+        return;    // drawn without its texture it would be a plain box where a picture should be
+    if (texture) { // the colour is the vertices' here, not what a copy of the texture last set
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     SDL_RenderGeometry(&m_Renderer, texture, m_Triangles.data(), static_cast<int>(m_Triangles.size()),
                        nullptr, 0);
 }
 
-SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture) {
+SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool upright) {
     CachedTexture& cached = m_Textures[texture->Id()];
     cached.lastFrame = m_Frame;
     const bool sameSource = cached.source.lock() == texture;
     // A version that could not be uploaded stays without a texture (and is reported once).
-    if (sameSource && cached.version == texture->Version())
+    if (sameSource && cached.version == texture->Version() && cached.upright == upright)
         return cached.texture.get();
     cached.source = texture;
     cached.version = texture->Version();
+    cached.upright = upright;
     // A picture that failed to decode has no pixels: it is not drawn at all.
     const std::vector<Color32>& pixels = texture->Pixels();
     if (pixels.empty()) {
@@ -144,11 +187,33 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture) {
         }
         SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    // Rows go up as they are (bottom row first), so texture coordinate v = 0 samples the bottom.
-    SDL_UpdateTexture(cached.texture.get(), nullptr, pixels.data(),
-                      texture->Width() * static_cast<int>(sizeof(Color32)));
+    const int width = texture->Width();
+    const int pitch = width * static_cast<int>(sizeof(Color32));
+    if (upright) {
+        // SDL's rows run top to bottom: each row goes to its mirror.
+        const int height = texture->Height();
+        for (int row = 0; row < height; ++row) {
+            const SDL_Rect line{0, height - 1 - row, width, 1};
+            SDL_UpdateTexture(cached.texture.get(), &line,
+                              &pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width)],
+                              pitch);
+        }
+    } else {
+        // Rows go up as they are (bottom row first), so texture coordinate v = 0 samples the bottom.
+        SDL_UpdateTexture(cached.texture.get(), nullptr, pixels.data(), pitch);
+    }
     ++m_Uploads;
     return cached.texture.get();
+}
+
+void SdlRenderer::Copy(const DrawCommand& command, const SDL_Rect& rect) {
+    SDL_Texture* texture = Upload(command.texture, true);
+    if (!texture)
+        return;
+    const SDL_Color color = TintedColor((*command.vertices)[0].color, command.tint);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(&m_Renderer, texture, nullptr, &rect);
 }
 
 void SdlRenderer::DropUnused() {

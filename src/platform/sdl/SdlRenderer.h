@@ -34,12 +34,17 @@ private:
         std::uint64_t version = 0;
         SdlTexturePtr texture;
         std::uint64_t lastFrame = 0;
+        bool upright = false; // rows top to bottom, as a straight copy needs them
     };
 
-    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture);
+    // The texture's SDL copy, uploaded once per version and orientation: bottom row first for
+    // triangles (v = 0 samples the bottom), or upright for a straight copy.
+    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture, bool upright);
     // Draws the run of commands from `first` that share its soft-edged clip; returns its end.
     std::size_t DrawSoftEdged(std::span<const DrawCommand> commands, std::size_t first, SDL_Point output);
     void DrawOne(const DrawCommand& command, SDL_Point output);
+    // Draws a quad that shows its texture pixel for pixel as a straight copy to `rect`.
+    void Copy(const DrawCommand& command, const SDL_Rect& rect);
     void DropUnused();
 
     SDL_Renderer& m_Renderer;

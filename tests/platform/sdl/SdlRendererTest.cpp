@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "support/TestWorld.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -100,6 +101,35 @@ TEST_F(SdlRendererTest, TextureBottomRowIsDrawnAtTheBottom) {
     renderer.Draw(std::vector{quad.Command(texture)});
     EXPECT_EQ(At(20, 2).r, 255);
     EXPECT_EQ(At(20, Height - 3).b, 255);
+}
+
+// Text is drawn pixel for pixel: every column and row of its texture lands on one of the frame,
+// none doubled or dropped (as triangles sampled on the texels' edges did), upright, in its tint.
+TEST_F(SdlRendererTest, AQuadTheSizeOfItsTextureCopiesEveryPixel) {
+    constexpr int textureWidth = 33;
+    constexpr int textureHeight = 11;
+    std::vector<Color32> pixels(textureWidth * textureHeight);
+    for (int y = 0; y < textureHeight; ++y)
+        for (int x = 0; x < textureWidth; ++x) // stripes one column wide, and the bottom row marked
+            pixels[y * textureWidth + x] = {static_cast<std::uint8_t>(x % 2 ? 255 : 0), 0,
+                                            static_cast<std::uint8_t>(y == 0 ? 255 : 0), 255};
+    const auto texture = std::make_shared<Texture2D>(textureWidth, textureHeight, pixels);
+    for (const float left : {0.0f, 3.0f, 6.002f}) {
+        const Quad quad(left, 5, left + textureWidth, 5 + textureHeight, {255, 255, 255, 255});
+        renderer.Draw(std::vector{quad.Command(texture)});
+        const int x0 = static_cast<int>(std::lround(left));
+        int wrong = 0;
+        for (int y = 0; y < textureHeight; ++y)
+            for (int x = 0; x < textureWidth; ++x)
+                wrong += At(x0 + x, 5 + y) == pixels[y * textureWidth + x] ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "at " << left;
+    }
+    const Quad faded(0, 5, textureWidth, 5 + textureHeight, {255, 255, 255, 255});
+    auto command = faded.Command(texture);
+    command.tint = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    renderer.Draw(std::vector{command});
+    EXPECT_NEAR(At(1, 8).r, 128, 2);
+    EXPECT_EQ(At(0, 8).r, 0);
 }
 
 TEST_F(SdlRendererTest, UploadsOncePerVersionAndDropsUnusedTextures) {

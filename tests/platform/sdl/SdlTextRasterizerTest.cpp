@@ -4,7 +4,11 @@
 #include "support/TestWorld.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,8 @@ TEST_F(SdlTextRasterizerTest, MeasureAgreesWithRasterize) {
         Request("PALAVRAMUITOLONGAQUENAOCABE", 20, 80),
         Request("Negrito com acentuação", 28, 200, TextAlignment::Left, true),
         Request("espaços   entre   palavras  ", 20, 90),
+        Request("linha final vazia\n", 20),
+        Request("linha final vazia\n", 20, 100, TextAlignment::Center),
     };
     for (const auto& request : cases) {
         const auto texture = fonts.Rasterize(request);
@@ -60,6 +66,49 @@ TEST_F(SdlTextRasterizerTest, MeasureAgreesWithRasterize) {
         EXPECT_EQ(measured.y, static_cast<float>(texture->Height()))
             << request.text << " wrap " << request.wrapWidth;
     }
+}
+
+// A long text is wrapped and drawn whole, each line once; past the largest texture a renderer
+// takes, lines are left out with a log line rather than asking for gigabytes.
+TEST_F(SdlTextRasterizerTest, LongTextsAreDrawnWholeUpToTheTextureLimit) {
+    std::string words;
+    while (words.size() < 16000)
+        words += "como sono e descanso ";
+    std::string breaks;
+    for (int line = 0; line < 4000; ++line)
+        breaks += "linha\n";
+    const auto whole = Request(words, 20, 400);
+    const auto texture = fonts.Rasterize(whole);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(fonts.Measure(whole), (Engine::Vector2{400.0f, static_cast<float>(texture->Height())}));
+    EXPECT_GT(texture->Height(), 16000 / 40 * 20); // some 40 characters a line, no line lost
+    EXPECT_LT(InkedRows(*texture).front(), 20);    // the last line is there, at the bottom
+    EXPECT_TRUE(log.Lines().empty());
+
+    for (const int wrapWidth : {0, 400}) {
+        log.Clear();
+        const auto cut = fonts.Rasterize(Request(breaks, 20, wrapWidth));
+        ASSERT_TRUE(cut);
+        EXPECT_LE(cut->Height(), Engine::SdlTextRasterizer::MaxSide);
+        EXPECT_GT(cut->Height(), Engine::SdlTextRasterizer::MaxSide - 40);
+        EXPECT_EQ(fonts.Measure(Request(breaks, 20, wrapWidth)),
+                  (Engine::Vector2{static_cast<float>(cut->Width()), static_cast<float>(cut->Height())}));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].message.find("cut"), std::string::npos) << log.Lines()[0].message;
+    }
+
+    const auto wide = fonts.Rasterize(Request(std::string(4000, 'M'), 20));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->Width(), Engine::SdlTextRasterizer::MaxSide);
+}
+
+// Light hinting keeps each glyph's fractional advance: a run of narrow letters is not a whole
+// multiple of one, as it is when every advance is rounded to a pixel.
+TEST_F(SdlTextRasterizerTest, AdvancesKeepTheirFractions) {
+    const float one = fonts.Measure(Request("ii", 17)).x - fonts.Measure(Request("i", 17)).x;
+    const float twenty =
+        fonts.Measure(Request(std::string(21, 'i'), 17)).x - fonts.Measure(Request("i", 17)).x;
+    EXPECT_NE(twenty, one * 20) << "one advance " << one << ", twenty " << twenty;
 }
 
 TEST_F(SdlTextRasterizerTest, PixelsAreWhiteWithCoverageInAlpha) {
@@ -113,12 +162,54 @@ TEST_F(SdlTextRasterizerTest, NothingToDrawGivesNone) {
     EXPECT_EQ(fonts.Rasterize(Request("")), nullptr);
     EXPECT_EQ(fonts.Measure(Request("")), Engine::Vector2{});
     EXPECT_EQ(fonts.Rasterize(Request("x", 0)), nullptr);
+    EXPECT_EQ(fonts.Rasterize(Request("x", Engine::SdlTextRasterizer::MaxPixelSize + 1)), nullptr);
     EXPECT_TRUE(log.Lines().empty());
 
     Engine::SdlTextRasterizer missing({"/nonexistent/font.ttf", "/nonexistent/bold.ttf"});
     EXPECT_EQ(missing.Rasterize(Request("texto")), nullptr);
     EXPECT_EQ(missing.Measure(Request("texto")), Engine::Vector2{});
     EXPECT_FALSE(log.Lines().empty());
+}
+
+// The family comes from content; a family that is not there, or whose files are no fonts, is a
+// reason naming the file, never text drawn invisible.
+TEST_F(SdlTextRasterizerTest, TheFontFamilyIsFoundOpenedAndItsProblemsNamed) {
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / ("quintara-fonts-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const Engine::FontFiles installed;
+    // A family whose regular weight is the installed bold: text in it is as wide as bold text.
+    std::filesystem::copy_file(installed.bold, folder / "Larga-Regular.ttf");
+    std::filesystem::copy_file(installed.bold, folder / "Larga-Bold.ttf");
+    std::filesystem::copy_file(installed.regular, folder / "Quebrada-Regular.ttf");
+    std::ofstream(folder / "Quebrada-Bold.ttf") << "no font at all";
+    std::filesystem::copy_file(installed.regular, folder / "Vazia-Bold.ttf");
+    std::ofstream(folder / "Vazia-Regular.ttf") << "";
+
+    Engine::SdlTextRasterizer chosen({}, folder);
+    EXPECT_EQ(chosen.UseFont("Larga"), std::nullopt);
+    EXPECT_EQ(chosen.Measure(Request("Estresse", 24)),
+              fonts.Measure(Request("Estresse", 24, 0, TextAlignment::Left, true)));
+
+    const struct {
+        const char* family;
+        std::string problem;
+    } refused[] = {
+        {"Ausente",
+         "no font family \"Ausente\" is installed (Ausente-Regular.ttf and Ausente-Bold.ttf under " +
+             folder.string() + ")"},
+        {"Quebrada", "the font " + (folder / "Quebrada-Bold.ttf").string() + " is broken"},
+        {"Vazia", "cannot read the font " + (folder / "Vazia-Regular.ttf").string()},
+        {"../Larga", "must be a font family name"},
+    };
+    for (const auto& [family, problem] : refused) {
+        Engine::SdlTextRasterizer rasterizer({}, folder);
+        const auto reason = rasterizer.UseFont(family);
+        ASSERT_TRUE(reason) << family;
+        EXPECT_EQ(reason->substr(0, problem.size()), problem);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SdlTextRasterizerTest, InvalidUtf8IsDrawnWithReplacements) {

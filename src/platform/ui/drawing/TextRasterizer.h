@@ -4,7 +4,9 @@
 #include "platform/ui/drawing/Texture2D.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -27,6 +29,9 @@ struct TextRequest {
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
+    // Draws every text from now on in the named font family, opened at once; the reason (naming
+    // the file) when it cannot be: not installed, unreadable or broken.
+    virtual std::optional<std::string> UseFont(std::string_view family) = 0;
     virtual std::shared_ptr<Texture2D> Rasterize(const TextRequest& request) = 0;
     // Size in pixels that Rasterize would produce, without producing it.
     virtual Vector2 Measure(const TextRequest& request) = 0;

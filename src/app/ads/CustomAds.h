@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/ads/CityImageLink.h"
+#include "app/ads/CityTextureLink.h"
+#include "platform/net/WebTransfer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/tasks/Task.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Quintara::Ads {
+
+// The run's banner ads for the person's place: once the location resolver is done it fetches the
+// list for that place, sorts it into big and small ads by the picture address, downloads the
+// pictures one by one per size and hands them out in rotation. The lists and loaded ads are
+// process-wide; the list is fetched once per run.
+class CustomAds : public Engine::Behaviour {
+public:
+    // Authored settings: the ad-list address the search key is appended to, and the marker that
+    // makes an ad small when its picture address contains it.
+    void SetUrl(std::string url) { m_Url = std::move(url); }
+    void SetSmallAdSufix(std::string marker) { m_SmallAdSufix = std::move(marker); }
+    // Bounds on what a list and a picture may weigh.
+    void SetBodyCaps(std::size_t listCap, std::size_t pictureCap);
+
+    // The next loaded ad of the rotation, or none.
+    static std::optional<CityTextureLink> GetBigAd();
+    static std::optional<CityTextureLink> GetSmallAd();
+
+    // Back to the state before any list arrived, for a second run in one process (tests).
+    static void Forget();
+
+protected:
+    void Start() override;
+
+private:
+    using AdList = std::vector<CityImageLink>;
+
+    Engine::Task RequestAds();
+    Engine::Task LoadAllSmallTexture();
+    Engine::Task LoadAllBigTexture();
+    // Downloads `ads` one after the other; the sequence is fixed when the task starts.
+    Engine::Task LoadAll(AdList ads);
+    void Sort(const AdList& ads);
+    static bool IsBigAdReady() { return IsReady(m_AvailableBigAds, m_NextBigAd); }
+    static bool IsSmallAdReady() { return IsReady(m_AvailableSmallAds, m_NextSmallAd); }
+    // The first ad of the cycle that has finished loading, noted in `next`.
+    static bool IsReady(const AdList& available, std::string& next);
+    static std::optional<CityTextureLink> HandOut(bool ready, const AdList& original, AdList& available,
+                                                  const std::string& next);
+
+    std::string m_Url;
+    std::string m_SmallAdSufix;
+    std::size_t m_ListBodyCap = Engine::WebRequestOptions::TextBodyCap;
+    std::size_t m_PictureBodyCap = Engine::WebRequestOptions::PictureBodyCap;
+
+    // Each size's full list (fixed once the list arrived), what is left of the current cycle, and
+    // the ad the last successful readiness check found; every finished download by address.
+    static inline AdList m_OriginalAvailableBigAdsUrl;
+    static inline AdList m_OriginalAvailableSmallAdsUrl;
+    static inline AdList m_AvailableBigAds;
+    static inline AdList m_AvailableSmallAds;
+    static inline std::string m_NextBigAd;
+    static inline std::string m_NextSmallAd;
+    static inline std::map<std::string, CityTextureLink> m_LoadedAds;
+};
+
+} // namespace Corvane::Quintara::Ads

@@ -1,0 +1,127 @@
+#include "content/ResultsChart.h"
+
+#include "app/screen/results/MenuScreenResultsQuintara.h"
+#include "app/screen/results/MenuScreenResultsQuintaraDraw.h"
+#include "content/ContentSettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "ui/UIPolygon.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace Corvane::Quintara::Content {
+
+namespace {
+
+using Engine::Vector2;
+using Screen::Results::MenuScreenResultsQuintara;
+using Screen::Results::MenuScreenResultsQuintaraDraw;
+
+constexpr int Corners = static_cast<int>(MenuScreenResultsQuintara::Corners);
+constexpr Vector2 ChipSize{250.0f, 72.0f};
+constexpr float ChipGap = 18.0f;
+constexpr int ChipFontSize = 28;
+// The block's height: the pentagon with the top chip above it and the lower chips below it.
+constexpr float ChartHeight = 680.0f;
+constexpr float OutlineThickness = 8.0f;
+constexpr float RingThickness = 3.0f;
+constexpr std::array<float, 4> RingFactors{0.25f, 0.5f, 0.75f, 1.0f};
+
+// Direction of the corner of value `index`: the first straight up, then clockwise.
+Vector2 CornerDirection(int index) {
+    const float radians = (90.0f - 72.0f * static_cast<float>(index)) * std::numbers::pi_v<float> / 180.0f;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+// Where a chip stands beside its corner: out to the side for the two corners that point sideways,
+// above or below the others, so that no chip covers the pentagon.
+Vector2 ChipCentre(int index) {
+    const Vector2 direction = CornerDirection(index);
+    const Vector2 corner = direction * ResultsChart::Radius;
+    if (std::abs(direction.x) > 0.9f)
+        return {corner.x + std::copysign(ChipGap + ChipSize.x * 0.5f, direction.x), corner.y};
+    return {corner.x, corner.y + std::copysign(ChipGap + ChipSize.y * 0.5f, direction.y)};
+}
+
+// A five-sided polygon over a square of the chart's diameter round the centre.
+UI::UIPolygon& Pentagon(PageContext& context, Engine::Transform& parent, std::string name, bool fill,
+                        float thickness, Engine::Color color, float factor) {
+    Engine::GameObject& object = context.ui.Container(std::move(name), parent);
+    object.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f},
+                                     {2.0f * ResultsChart::Radius, 2.0f * ResultsChart::Radius});
+    auto& polygon = object.AddComponent<UI::UIPolygon>();
+    polygon.SetRaycastTarget(false);
+    polygon.SetColor(color);
+    polygon.SetFill(fill);
+    polygon.SetThickness(thickness);
+    polygon.DrawPolygon(Corners, std::make_shared<std::vector<float>>(Corners + 1, factor),
+                        ResultsChart::Rotation);
+    return polygon;
+}
+
+void Grid(PageContext& context, Engine::Transform& chart) {
+    const Theme::Palette& palette = context.ui.GetTheme().palette;
+    Engine::GameObject& grid = context.ui.Container("Grid", chart);
+    Pentagon(context, grid.GetTransform(), "Area", true, 0.0f, palette.surface, 1.0f);
+    for (const float factor : RingFactors)
+        Pentagon(context, grid.GetTransform(), "Ring" + std::to_string(static_cast<int>(factor * 100.0f)),
+                 false, RingThickness, palette.text.WithAlpha(0.16f), factor);
+}
+
+std::vector<Engine::Handle<Engine::GameObject>> Labels(PageContext& context, Engine::Transform& chart,
+                                                       Engine::Color hue) {
+    const Theme::Palette& palette = context.ui.GetTheme().palette;
+    Engine::GameObject& labels = context.ui.Container("Labels", chart);
+    std::vector<Engine::Handle<Engine::GameObject>> chips;
+    for (int index = 0; index < Corners; ++index) {
+        Engine::GameObject& chip =
+            context.ui.Container("Label" + std::to_string(index), labels.GetTransform());
+        chip.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, ChipSize, ChipCentre(index));
+        Engine::Image& background = context.ui.Surface(chip.GetTransform(), "Chip");
+        background.SetColor(hue);
+        background.SetRaycastTarget(false);
+        Engine::Text& keyword =
+            context.ui.Paragraph(chip.GetTransform(), "Keyword", "", WidgetFactory::TextRole::ButtonLabel);
+        keyword.GetRectTransform().Stretch({0, 0}, {1, 1});
+        keyword.SetFontSize(ChipFontSize);
+        keyword.SetColor(palette.onPrimary);
+        // Hidden until a chosen stressor of the chart's class takes the corner.
+        chip.SetActive(false);
+        chips.emplace_back(&chip);
+    }
+    return chips;
+}
+
+} // namespace
+
+Engine::GameObject& ResultsChart::Build(PageContext& context, Engine::Transform& column, Type type,
+                                        Engine::Color hue) {
+    Engine::GameObject& chart = context.ui.Container("Chart", column);
+    chart.AddComponent<Engine::LayoutElement>().SetPreferredHeight(ChartHeight);
+    Grid(context, chart.GetTransform());
+    // The fill first, so that the outline's band lies over its edge.
+    UI::UIPolygon& fill =
+        Pentagon(context, chart.GetTransform(), "Fill", true, 0.0f, hue.WithAlpha(0.35f), 0.0f);
+    UI::UIPolygon& outline =
+        Pentagon(context, chart.GetTransform(), "Outline", false, OutlineThickness, hue, 0.0f);
+
+    const ChartGrowth& growth = context.settings.Chart();
+    auto& draw = chart.AddComponent<MenuScreenResultsQuintaraDraw>();
+    draw.SetOutline(&outline);
+    draw.SetFill(&fill);
+    draw.SetTweenDuration(growth.duration);
+    draw.SetTweenCurve(growth.curve);
+
+    auto& quintara = chart.AddComponent<MenuScreenResultsQuintara>();
+    quintara.SetStressors(Labels(context, chart.GetTransform(), hue));
+    quintara.SetQuintaraDraw(&draw);
+    quintara.SetType(type);
+    return chart;
+}
+
+} // namespace Corvane::Quintara::Content

@@ -1,0 +1,105 @@
+#include "platform/data/JsonReader.h"
+#include "platform/data/XmlReader.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Engine::DataLimits;
+using Engine::JsonReader;
+using Engine::XmlReader;
+
+std::string Nested(int depth, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+// An object holding `depth` nested arrays.
+std::string JsonNested(int depth) {
+    return "{\"a\":" + Nested(depth, "[", "]") + "}";
+}
+
+TEST(JsonReader, FillsByExactKeysAndReadsMissingOrMistypedValuesAsEmpty) {
+    const auto read = JsonReader::ReadObject(
+        R"({"city":"Campinas","City":"x","regionName":7,"ads":[{"url":"a"},3,{"link":"b"}]})");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().Text("city"), "Campinas");
+    EXPECT_EQ(read.Value().Text("regionName"), "");
+    EXPECT_EQ(read.Value().Text("country"), "");
+    const auto ads = read.Value().Objects("ads");
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_EQ(ads[0].Text("url"), "a");
+    EXPECT_EQ(ads[1].Text("link"), "b");
+    EXPECT_TRUE(read.Value().Objects("city").empty());
+}
+
+TEST(JsonReader, UnreadableTextIsAFailureValue) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"garbage", "<html>oops</html>"},
+        {"empty", ""},
+        {"truncated", R"({"ads":[{"url":"http://a)"},
+        {"array at the top", R"([{"url":"a"}])"},
+        {"string at the top", R"("ads")"},
+        {"nested too deep", JsonNested(40)},
+        {"invalid UTF-8", "{\"city\":\"\xff\xfe\"}"},
+    };
+    for (const auto& c : cases) {
+        const auto read = JsonReader::ReadObject(c.text);
+        EXPECT_FALSE(read.Ok()) << c.name;
+        EXPECT_FALSE(read.Error().empty()) << c.name;
+    }
+}
+
+TEST(JsonReader, TheByteCapAndDepthLimitAreTheCallersOwn) {
+    const std::string object = R"({"city":"Campinas"})";
+    EXPECT_FALSE(JsonReader::ReadObject(object, DataLimits{object.size() - 1, 32}).Ok());
+    EXPECT_TRUE(JsonReader::ReadObject(object, DataLimits{object.size(), 32}).Ok());
+    EXPECT_TRUE(JsonReader::ReadObject(JsonNested(4), DataLimits{1024, 6}).Ok());
+    EXPECT_FALSE(JsonReader::ReadObject(JsonNested(7), DataLimits{1024, 6}).Ok());
+}
+
+TEST(XmlReader, ReadsElementsByExactNameInDocumentOrder) {
+    const auto read = XmlReader::ReadRoot(
+        "<?xml version=\"1.0\"?><R a=\"1\"><x>one</x><X>no</X><x>two</x><y><![CDATA[c&d]]></y>"
+        "<z>&lt;&amp;&#65;</z></R>");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().Name(), "R");
+    ASSERT_EQ(read.Value().Children("x").size(), 2u);
+    EXPECT_EQ(read.Value().Children("x")[1].Text(), "two");
+    EXPECT_EQ(read.Value().Child("x")->Text(), "one");
+    EXPECT_EQ(read.Value().Child("y")->Text(), "c&d");
+    EXPECT_EQ(read.Value().Child("z")->Text(), "<&A");
+    EXPECT_FALSE(read.Value().Child("w"));
+}
+
+TEST(XmlReader, RefusesDoctypesEntitiesMalformedAndOversizedText) {
+    const std::string billionLaughs = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">"
+                                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><l>&b;</l>";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"entity bomb", billionLaughs},
+        {"external entity", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>"},
+        {"not closed", "<GeocodeResponse><result>"},
+        {"garbage", "{\"not\":\"xml\"}"},
+        {"empty", ""},
+        {"nested too deep", Nested(40, "<a>", "</a>")},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(XmlReader::ReadRoot(c.text).Ok()) << c.name;
+    // An entity no one declared stays as written: nothing is looked up.
+    EXPECT_EQ(XmlReader::ReadRoot("<r>&x;</r>").Value().Text(), "&x;");
+    const std::string small = "<r>text</r>";
+    EXPECT_FALSE(XmlReader::ReadRoot(small, DataLimits{small.size() - 1, 32}).Ok());
+}
+
+} // namespace

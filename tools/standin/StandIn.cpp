@@ -1,0 +1,171 @@
+// A local stand-in for the three services the app talks to, so that ads can be seen and tested
+// without the internet. It serves a folder: a GET of /a/b answers the file <root>/a/b (a path
+// ending in '/' answers its "index" file), over HTTP and HTTPS at once, on 127.0.0.1 only.
+// In text files "{{HTTP}}" and "{{HTTPS}}" read as the stand-in's own base addresses, so an ad
+// list can point at pictures served beside it. With --key, the geocoding path answers only
+// requests carrying that key. It stops on SIGINT/SIGTERM, or when the process --exit-with names ends.
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <httplib.h>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+std::atomic<bool> g_Stop{false};
+
+void RequestStop(int) {
+    g_Stop = true;
+}
+
+struct Settings {
+    std::filesystem::path root;
+    std::filesystem::path tls;
+    int httpPort = 0;
+    int httpsPort = 0;
+    int delayMilliseconds = 0;
+    std::string key;
+    std::filesystem::path portsFile;
+    int exitWith = 0;
+};
+
+bool IsSafePath(const std::string& path) {
+    if (path.empty() || path.front() != '/' || path.find("..") != std::string::npos)
+        return false;
+    for (const char c : path)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '.' || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+const char* ContentType(const std::filesystem::path& file, const std::string& path) {
+    if (file.extension() == ".png")
+        return "image/png";
+    if (file.extension() == ".jpg")
+        return "image/jpeg";
+    return path.find("/xml") != std::string::npos ? "application/xml; charset=UTF-8"
+                                                  : "application/json; charset=UTF-8";
+}
+
+class Folder {
+public:
+    Folder(const Settings& settings, std::string httpBase, std::string httpsBase)
+        : m_Settings(settings), m_HttpBase(std::move(httpBase)), m_HttpsBase(std::move(httpsBase)) {}
+
+    void Answer(const httplib::Request& request, httplib::Response& response) const {
+        if (m_Settings.delayMilliseconds > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_Settings.delayMilliseconds));
+        std::cout << "standin: GET " << request.path << std::endl;
+        if (!IsSafePath(request.path)) {
+            response.status = 400;
+            return;
+        }
+        if (request.path.ends_with("/geocode/xml") && !m_Settings.key.empty() &&
+            request.get_param_value("key") != m_Settings.key) {
+            response.status = 403;
+            response.set_content("<GeocodeResponse><status>REQUEST_DENIED</status></GeocodeResponse>",
+                                 "application/xml");
+            return;
+        }
+        const std::filesystem::path file =
+            m_Settings.root / (request.path.substr(1) + (request.path.ends_with('/') ? "index" : ""));
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            response.status = 404;
+            return;
+        }
+        std::string body = ReadFile(file);
+        const char* type = ContentType(file, request.path);
+        if (std::string_view(type).starts_with("application/")) {
+            ReplaceAll(body, "{{HTTPS}}", m_HttpsBase);
+            ReplaceAll(body, "{{HTTP}}", m_HttpBase);
+        }
+        response.set_content(body, type);
+    }
+
+private:
+    const Settings& m_Settings;
+    std::string m_HttpBase;
+    std::string m_HttpsBase;
+};
+
+bool ParentGone(int pid) {
+    return pid > 0 && kill(pid, 0) != 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    CLI::App cli{
+        "Serves a folder as the ad server, geocoding and IP services, on 127.0.0.1 over HTTP and HTTPS"};
+    cli.add_option("--root", settings.root, "The folder to serve")->required()->check(CLI::ExistingDirectory);
+    cli.add_option("--tls", settings.tls, "Folder with server.pem and server-key.pem")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--http-port", settings.httpPort, "HTTP port (0: any free one)");
+    cli.add_option("--https-port", settings.httpsPort, "HTTPS port (0: any free one)");
+    cli.add_option("--delay-ms", settings.delayMilliseconds, "Wait this long before each answer");
+    cli.add_option("--key", settings.key, "The geocoding key the geocoding path accepts");
+    cli.add_option("--ports-file", settings.portsFile, "Write 'HTTP_PORT HTTPS_PORT' here once listening");
+    cli.add_option("--exit-with", settings.exitWith, "Stop when the process of this id has ended");
+    CLI11_PARSE(cli, argc, argv);
+
+    httplib::Server http;
+    httplib::SSLServer https((settings.tls / "server.pem").c_str(),
+                             (settings.tls / "server-key.pem").c_str());
+    if (!https.is_valid()) {
+        std::cerr << "standin: cannot read the TLS certificate in " << settings.tls << "\n";
+        return 2;
+    }
+    const int httpPort = settings.httpPort > 0 && http.bind_to_port("127.0.0.1", settings.httpPort)
+                             ? settings.httpPort
+                             : http.bind_to_any_port("127.0.0.1");
+    const int httpsPort = settings.httpsPort > 0 && https.bind_to_port("127.0.0.1", settings.httpsPort)
+                              ? settings.httpsPort
+                              : https.bind_to_any_port("127.0.0.1");
+    if (httpPort <= 0 || httpsPort <= 0) {
+        std::cerr << "standin: cannot listen on 127.0.0.1\n";
+        return 2;
+    }
+    const Folder folder(settings, "http://127.0.0.1:" + std::to_string(httpPort),
+                        "https://127.0.0.1:" + std::to_string(httpsPort));
+    const auto answer = [&folder](const httplib::Request& request, httplib::Response& response) {
+        folder.Answer(request, response);
+    };
+    http.Get(".*", answer);
+    https.Get(".*", answer);
+    std::thread httpThread([&] { http.listen_after_bind(); });
+    std::thread httpsThread([&] { https.listen_after_bind(); });
+    if (!settings.portsFile.empty())
+        std::ofstream(settings.portsFile) << httpPort << " " << httpsPort << "\n";
+    std::cout << "standin: serving " << settings.root << " on http://127.0.0.1:" << httpPort
+              << " and https://127.0.0.1:" << httpsPort << std::endl;
+
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    while (!g_Stop && !ParentGone(settings.exitWith))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    http.stop();
+    https.stop();
+    httpThread.join();
+    httpsThread.join();
+    return 0;
+}
