@@ -4,7 +4,10 @@
 // In text files "{{HTTP}}" and "{{HTTPS}}" read as the stand-in's own base addresses, so an ad
 // list can point at pictures served beside it. With --key, the geocoding path answers only
 // requests carrying that key. It stops on SIGINT/SIGTERM, or when the process --exit-with names ends.
+// Every answer carries the CORS headers the real services send, so that a page on another origin
+// (the app in a browser) may read it: "*" by default, or only the origins --allow-origin names.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,6 +17,7 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,7 @@ struct Settings {
     std::string key;
     std::filesystem::path portsFile;
     int exitWith = 0;
+    std::vector<std::string> allowedOrigins;
 };
 
 bool IsSafePath(const std::string& path) {
@@ -106,6 +111,32 @@ private:
     std::string m_HttpsBase;
 };
 
+// With no list every origin may read the answers, as a public service allows. With a list, only the
+// origins on it are named back, and caches are told that the answer depends on the origin asked for.
+void AddCorsHeaders(const std::vector<std::string>& allowedOrigins, const httplib::Request& request,
+                    httplib::Response& response) {
+    if (allowedOrigins.empty()) {
+        response.set_header("Access-Control-Allow-Origin", "*");
+        return;
+    }
+    response.set_header("Vary", "Origin");
+    const std::string origin = request.get_header_value("Origin");
+    if (std::find(allowedOrigins.begin(), allowedOrigins.end(), origin) != allowedOrigins.end())
+        response.set_header("Access-Control-Allow-Origin", origin);
+}
+
+// The app only ever reads with GET, which a browser sends without a preflight; a preflight that asks
+// for GET is granted anyway (a page that adds a header of its own), any other method is not.
+void AnswerPreflight(const httplib::Request& request, httplib::Response& response) {
+    if (request.get_header_value("Access-Control-Request-Method") != "GET") {
+        response.status = 405;
+        return;
+    }
+    response.status = 204;
+    response.set_header("Access-Control-Allow-Methods", "GET");
+    response.set_header("Access-Control-Max-Age", "600");
+}
+
 bool ParentGone(int pid) {
     return pid > 0 && kill(pid, 0) != 0;
 }
@@ -126,6 +157,8 @@ int main(int argc, char** argv) {
     cli.add_option("--key", settings.key, "The geocoding key the geocoding path accepts");
     cli.add_option("--ports-file", settings.portsFile, "Write 'HTTP_PORT HTTPS_PORT' here once listening");
     cli.add_option("--exit-with", settings.exitWith, "Stop when the process of this id has ended");
+    cli.add_option("--allow-origin", settings.allowedOrigins,
+                   "A page origin that may read the answers (repeatable; none given: any origin)");
     CLI11_PARSE(cli, argc, argv);
 
     httplib::Server http;
@@ -150,8 +183,15 @@ int main(int argc, char** argv) {
     const auto answer = [&folder](const httplib::Request& request, httplib::Response& response) {
         folder.Answer(request, response);
     };
-    http.Get(".*", answer);
-    https.Get(".*", answer);
+    const auto cors = [&settings](const httplib::Request& request, httplib::Response& response) {
+        AddCorsHeaders(settings.allowedOrigins, request, response);
+    };
+    for (httplib::Server* server :
+         {static_cast<httplib::Server*>(&http), static_cast<httplib::Server*>(&https)}) {
+        server->Get(".*", answer);
+        server->Options(".*", AnswerPreflight);
+        server->set_post_routing_handler(cors);
+    }
     std::thread httpThread([&] { http.listen_after_bind(); });
     std::thread httpsThread([&] { https.listen_after_bind(); });
     // Ports are announced once both loops run, and a stop() before that would be lost.
