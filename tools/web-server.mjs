@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // A static host for the built site on 127.0.0.1, as any plain host serves it (files as they are,
 // with their types, nothing else), for `make demo-web` and the browser tests. As a program it
-// serves one folder and prints the address to open:
-//   web-server.mjs SITE [--port N] [--query QUERY]
+// serves the site (and a folder as its scripts/, where the page reads a services file) and prints
+// the address to open:
+//   web-server.mjs SITE [--port N] [--scripts DIR] [--query QUERY]
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
@@ -68,7 +69,10 @@ export async function serveFolders(mounts, { port = 0 } = {}) {
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);
   });
-  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
   const sockets = new Set();
   server.on('connection', (socket) => {
     sockets.add(socket);
@@ -92,10 +96,12 @@ async function main(args) {
     return at >= 0 ? options[at + 1] : fallback;
   };
   if (!site) {
-    console.error('usage: web-server.mjs SITE [--port N] [--query QUERY]');
+    console.error('usage: web-server.mjs SITE [--port N] [--scripts DIR] [--query QUERY]');
     process.exit(2);
   }
-  const server = await serveFolders({ '/': site }, { port: Number(option('--port', 0)) });
+  const mounts = { '/': site };
+  if (option('--scripts')) mounts['/scripts/'] = option('--scripts');
+  const server = await serveFolders(mounts, { port: Number(option('--port', 0)) });
   const query = option('--query', '');
   console.log(`Serving ${path.resolve(site)} on ${server.origin}`);
   console.log(`Open ${server.origin}/${query ? `?${query}` : ''}`);

@@ -1,0 +1,75 @@
+// A finger drags pins onto the pyramid through the browser's own input path (touch events of the
+// DevTools protocol, as a touch screen delivers them, not the script's synthetic events), and the
+// rating each drop gave is the height it was dropped at. The same drag with a mouse at the small
+// size. The script only brings the page to the pyramid.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { phones } from './lib/browser.mjs';
+import { pyramidPoint, restingPin } from './lib/layout.mjs';
+import { shotsFolder, startSession } from './lib/walkthrough.mjs';
+
+const script = path.join(path.dirname(new URL(import.meta.url).pathname), 'scripts', 'to-stress-page.script');
+let session;
+before(async () => (session = await startSession({ scripts: [script] })));
+after(() => session?.close());
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const pointers = {
+  async touch(cdp, from, to) {
+    const point = (p) => [{ x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1, id: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+    for (const p of steps(from, to)) {
+      await pause(16);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(p) });
+    }
+    await pause(50);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  },
+  async mouse(cdp, from, to) {
+    const mouse = (type, p, buttons) =>
+      cdp.send('Input.dispatchMouseEvent', { type, x: p.x, y: p.y, button: 'left', buttons, clickCount: 1 });
+    await mouse('mouseMoved', from, 0);
+    await mouse('mousePressed', from, 1);
+    for (const p of steps(from, to)) {
+      await pause(16);
+      await mouse('mouseMoved', p, 1);
+    }
+    await pause(50);
+    await mouse('mouseReleased', to, 0);
+  },
+};
+
+function* steps(from, to, count = 24) {
+  for (let step = 1; step <= count; ++step) {
+    const t = step / count;
+    yield { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t };
+  }
+}
+
+for (const [phoneName, pointer] of [['390x844', 'touch'], ['360x800', 'mouse']]) {
+  test(`a ${pointer} drag at ${phoneName} rates the pins by the height they are dropped at`, async () => {
+    const phone = phones[phoneName];
+    const app = await session.open(phone, {
+      url: session.url({ script: path.basename(script), seed: '2026' }),
+      shots: shotsFolder(`${pointer}_drag_${phoneName}`),
+    });
+    try {
+      assert.equal(await app.exitStatus({ timeoutMs: 120000 }), 0, app.lines.join('\n'));
+      await pause(500);
+      const cdp = await app.page.createCDPSession();
+      for (const [index, keyword, height] of [[0, 'dívidas', 0.5], [1, 'sedentarismo', 0.25]]) {
+        const from = app.lines.length;
+        await pointers[pointer](cdp, restingPin(phone, index), pyramidPoint(phone, height));
+        const { line } = await app.waitForLine(new RegExp(`^info: ${keyword} \\d+%$`), { from, timeoutMs: 10000 });
+        const rating = Number(line.match(/(\d+)%$/)[1]);
+        assert.ok(Math.abs(rating - height * 100) <= 2, `${line}: dropped at ${height * 100}%`);
+      }
+      await pause(500);
+      await app.page.screenshot({ path: path.join(shotsFolder(`${pointer}_drag_${phoneName}`), 'after-drops.png') });
+    } finally {
+      await app.close();
+    }
+  });
+}
