@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the app and the tests need, only when some are missing.
 # As root it runs apt-get; otherwise it prints the exact command and fails, so nothing is half set up.
-# --bench adds what `make bench` needs, --fuzz what `make fuzz` needs.
+# --bench adds what `make bench` needs, --fuzz what `make fuzz` needs, --web what the page's tests
+# and figures need (Debian's Chromium, and node with npm where the machine has none of its own).
 # When another installation holds the package manager's lock, it waits for it (at most
 # QUINTARA_LOCK_WAIT seconds, default 600) instead of failing at once.
 set -euo pipefail
@@ -17,7 +18,13 @@ for option in "$@"; do
   case "$option" in
     --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz)" >&2; exit 2 ;;
+    --web)
+      packages+=(chromium)
+      # A node of another origin (nodesource's ships its own npm) is kept as it is.
+      command -v node >/dev/null || packages+=(nodejs)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
+    *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz, --web)" >&2; exit 2 ;;
   esac
 done
 
