@@ -1,7 +1,7 @@
 # The two everyday commands: `make run` opens the app, `make test` runs the whole suite.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench fuzz format build-release build-asan clean
+.PHONY: deps run test test-asan bench fuzz format build-release build-asan web clean
 
 deps:
 	@tools/install-deps.sh
@@ -28,6 +28,14 @@ test: build-release
 
 test-asan: build-asan
 	ctest --preset asan
+
+# The page: the libraries cross-built once (build/web-libs), the build tree in build/web-build, and
+# the site alone in build/web, ready for any static HTTPS host (README, "Web").
+web:
+	@tools/install-deps.sh --web
+	@tools/build-web-libs.sh $(JOBS)
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
 
 bench:
 	@tools/install-deps.sh --bench

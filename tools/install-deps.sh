@@ -20,6 +20,9 @@ for option in "$@"; do
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --web)
       packages+=(chromium)
+      # The page's build: Debian's emscripten, its optimizer's parser, the source packages'
+      # unpacker, the font cutter and the icons' renderer.
+      packages+=(emscripten node-acorn dpkg-dev python3-fonttools librsvg2-bin)
       # A node of another origin (nodesource's ships its own npm) is kept as it is.
       command -v node >/dev/null || packages+=(nodejs)
       command -v npm >/dev/null || packages+=(npm)

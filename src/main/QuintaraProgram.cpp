@@ -1,6 +1,6 @@
 #include "main/QuintaraProgram.h"
 
-#include "content/QuintaraSceneBuilder.h"
+#include "main/ProgramSteps.h"
 #include "main/TerminalText.h"
 #include "main/WalkthroughExecutor.h"
 #include "main/WalkthroughParser.h"
@@ -8,16 +8,15 @@
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/ConsoleLogSink.h"
 #include "platform/core/Log.h"
+#include "platform/device/SystemUrlOpener.h"
 #include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "platform/ui/drawing/UiSystem.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
-#include <exception>
 #include <fmt/format.h>
 
 #ifndef QUINTARA_DEFAULT_CONTENT_DIR
@@ -28,9 +27,8 @@ namespace Corvane::Quintara::Runner {
 
 namespace {
 
-constexpr int Passed = 0;
-constexpr int ExpectationFailed = 1;
-constexpr int CannotRun = 2;
+constexpr int Passed = ProgramSteps::Passed;
+constexpr int CannotRun = ProgramSteps::CannotRun;
 constexpr int MaxSide = 8192;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -70,25 +68,6 @@ std::string HelpFooter() {
 void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
     Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
     options.location.Install(world);
-}
-
-// The scene's draw commands go to the backend; every run mode shares this start-up.
-template <class App>
-bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
-    Engine::UiSystem& ui = Engine::UiSystem::Install(world);
-    app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
-    try {
-        Content::QuintaraSceneBuilder::Build(world, content);
-    } catch (const std::exception& failure) {
-        Engine::Log::Error(TerminalText::Escape(std::string("Could not build the scene: ") + failure.what()));
-        return false;
-    }
-    return true;
-}
-
-void Seed(Engine::World& world, const RunOptions& options) {
-    if (options.seed)
-        world.SharedRandom() = Engine::Random(*options.seed);
 }
 
 } // namespace
@@ -205,18 +184,6 @@ int QuintaraProgram::Main(int argc, char** argv) {
     return options->headless ? RunHeadless(*options) : RunWindow(*options);
 }
 
-// Nothing when the script may run; else the exit status, after saying what is wrong with it.
-std::optional<int> QuintaraProgram::CheckScript(const RunOptions& options, WalkthroughScript& script) {
-    const auto error = script.Check();
-    if (!error)
-        return std::nullopt;
-    Engine::Log::Error(TerminalText::Escape(
-        error->lineNumber == 0
-            ? error->message
-            : fmt::format("{} line {}: {}", options.script.string(), error->lineNumber, error->message)));
-    return CannotRun;
-}
-
 int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app,
                                const Engine::CaptureLogSink& log, WalkthroughScript& script,
                                const RunOptions& options) {
@@ -224,22 +191,12 @@ int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app,
     app.StepFrame();
     WalkthroughExecutor executor(world, app, log, options.screenshotDirectory);
     const WalkthroughOutcome outcome = executor.Run([&script] { return script.Next(); });
-    if (script.Error()) {
-        Engine::Log::Error(
-            TerminalText::Escape(fmt::format("{} line {}: changed while it ran: {}", options.script.string(),
-                                             script.Error()->lineNumber, script.Error()->message)));
-        return CannotRun;
-    }
-    if (!outcome.passed) {
-        Engine::Log::Error(TerminalText::Escape(outcome.report));
-        return ExpectationFailed;
-    }
-    return Passed;
+    return ProgramSteps::ScriptStatus(outcome, script, options);
 }
 
 int QuintaraProgram::RunHeadless(const RunOptions& options) {
     WalkthroughScript script(options.script);
-    if (const auto status = CheckScript(options, script))
+    if (const auto status = ProgramSteps::CheckScript(options, script))
         return *status;
     // The sinks outlive the world: its last objects may still log while they go.
     Engine::ConsoleLogSink console;
@@ -247,11 +204,11 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     Engine::World world;
     world.Logs().AddSink(console);
     world.Logs().AddSink(capture);
-    Seed(world, options);
+    ProgramSteps::Seed(world, options);
     Engine::SdlHeadlessApp app(
         world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
     InstallWebAndLocation(world, options, app.FrameTime());
-    if (!app.Ready() || !BuildScene(world, app, options.contentDirectory))
+    if (!app.Ready() || !ProgramSteps::BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     return RunScript(world, app, capture, script, options);
 }
@@ -261,7 +218,7 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
     WalkthroughScript script(options.script);
     const bool scripted = !options.script.empty();
     if (scripted)
-        if (const auto status = CheckScript(options, script))
+        if (const auto status = ProgramSteps::CheckScript(options, script))
             return *status;
     if (!Engine::SdlWindowApp::DisplayAnnounced()) {
         Engine::Log::Error(noDisplay);
@@ -274,14 +231,16 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
     // Only a script looks back at the log; an open-ended session keeps none of it.
     if (scripted)
         world.Logs().AddSink(capture);
-    Seed(world, options);
+    ProgramSteps::Seed(world, options);
     Engine::SdlWindowApp app(world, {450, 800, options.contentDirectory / "art" / "icon.png", scripted});
     if (!app.Ready()) {
         Engine::Log::Error(noDisplay);
         return CannotRun;
     }
+    if (!scripted)
+        world.Provide<Engine::UrlOpener>(std::make_unique<Engine::SystemUrlOpener>());
     InstallWebAndLocation(world, options, 0.0);
-    if (!BuildScene(world, app, options.contentDirectory))
+    if (!ProgramSteps::BuildScene(world, app, options.contentDirectory))
         return CannotRun;
     return scripted ? RunScript(world, app, capture, script, options) : app.Run();
 }

@@ -102,7 +102,7 @@ Engine::GameObject* Search(Engine::GameObject& root, const Pattern& pattern, con
 
 Engine::GameObject* ScenePathResolver::Find(const Engine::World& world, std::string_view path) {
     const Pattern pattern = Split(path);
-    if (std::ranges::any_of(pattern, [](std::string_view segment) { return segment.empty(); }))
+    if (std::any_of(pattern.begin(), pattern.end(), [](std::string_view segment) { return segment.empty(); }))
         return nullptr;
     const Positions start = Start(pattern);
     for (const Engine::Scene* scene : world.LoadedScenes())

@@ -5,7 +5,6 @@
 #include "platform/ui/widgets/Text.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 namespace Corvane::Quintara::Runner {
@@ -21,7 +20,7 @@ Engine::Selectable* ActiveControl(const Engine::GameObject& object) {
 
 bool Shows(const Engine::GameObject& control, std::string_view text) {
     const auto texts = control.GetComponentsInChildren<Engine::Text>();
-    return std::ranges::any_of(texts, [&](const Engine::Text* shown) {
+    return std::any_of(texts.begin(), texts.end(), [&](const Engine::Text* shown) {
         return shown->IsActiveAndEnabled() && shown->GetText() == text;
     });
 }

@@ -76,13 +76,39 @@ WalkthroughExecutor::WalkthroughExecutor(Engine::World& world, Engine::Scriptabl
     : m_World(world), m_App(app), m_Log(log), m_ScreenshotDirectory(std::move(screenshotDirectory)) {}
 
 WalkthroughOutcome WalkthroughExecutor::Run(const CommandSource& next) {
-    while (const auto command = next()) {
-        const std::string found = Execute(*command);
-        if (!found.empty())
-            return {false, command->lineNumber,
-                    fmt::format("line {}: {}: {}", command->lineNumber, command->source, found)};
+    Begin(next);
+    while (!Finished())
+        Resume(m_App.StepFrame());
+    return m_Outcome;
+}
+
+void WalkthroughExecutor::Begin(CommandSource next) {
+    m_Next = std::move(next);
+    m_Outcome = {};
+    m_Script.emplace(RunCommands());
+    m_Script->Start(m_Pause);
+}
+
+void WalkthroughExecutor::Resume(bool frameRan) {
+    if (Finished() || !m_Pause.resumePoint)
+        return;
+    m_Pause.frameRan = frameRan;
+    std::exchange(m_Pause.resumePoint, {}).resume();
+}
+
+WalkthroughStep WalkthroughExecutor::RunCommands() {
+    for (;;) {
+        const std::optional<WalkthroughCommand> command = m_Next();
+        if (!command)
+            break;
+        std::string found = co_await Execute(*command);
+        if (!found.empty()) {
+            m_Outcome = {false, command->lineNumber,
+                         fmt::format("line {}: {}: {}", command->lineNumber, command->source, found)};
+            co_return found;
+        }
     }
-    return {};
+    co_return std::string{};
 }
 
 WalkthroughOutcome WalkthroughExecutor::Run(const std::vector<WalkthroughCommand>& commands) {
@@ -92,78 +118,86 @@ WalkthroughOutcome WalkthroughExecutor::Run(const std::vector<WalkthroughCommand
     });
 }
 
-std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
+WalkthroughStep WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
     switch (command.kind) {
     case Kind::Frames:
-        return Frames(command.count);
+        co_return co_await Frames(command.count);
     case Kind::Wait:
-        return Wait(command.seconds);
+        co_return co_await Wait(command.seconds);
     case Kind::Tap:
-        return Tap(command);
+        co_return co_await Tap(command);
     case Kind::TapAt:
-        return TapAt(command);
+        co_return co_await TapAt(command);
     case Kind::TapText:
-        return TapText(command);
+        co_return co_await TapText(command);
     case Kind::Drag:
-        return Drag(command);
+        co_return co_await Drag(command);
     case Kind::ExpectActive:
-        return ExpectActive(command, true);
+        co_return ExpectActive(command, true);
     case Kind::ExpectInactive:
-        return ExpectActive(command, false);
+        co_return ExpectActive(command, false);
     case Kind::ExpectText:
-        return ExpectText(command);
+        co_return ExpectText(command);
     case Kind::ExpectInteractable:
-        return ExpectInteractable(command, true);
+        co_return ExpectInteractable(command, true);
     case Kind::ExpectNotInteractable:
-        return ExpectInteractable(command, false);
+        co_return ExpectInteractable(command, false);
     case Kind::ExpectScreen:
-        return ExpectScreen(command);
+        co_return ExpectScreen(command);
     case Kind::ExpectLog:
-        return ExpectLog([&](const std::string& entry) { return entry == command.text; });
+        co_return ExpectLog([&](const std::string& entry) { return entry == command.text; });
     case Kind::ExpectLogMatch:
-        return ExpectLog([&](const std::string& entry) { return GlobPattern::Matches(command.text, entry); });
+        co_return ExpectLog(
+            [&](const std::string& entry) { return GlobPattern::Matches(command.text, entry); });
     case Kind::ExpectOpened:
-        return ExpectOpened(command);
+        co_return ExpectOpened(command);
     case Kind::ExpectPicture:
-        return ExpectPicture(command);
+        co_return ExpectPicture(command);
     case Kind::ExpectDistances:
-        return ExpectDistances(command);
+        co_return ExpectDistances(command);
     case Kind::Screenshot:
-        return Screenshot(command);
+        co_return Screenshot(command);
     }
-    return "unknown command";
+    co_return "unknown command";
 }
 
-std::string WalkthroughExecutor::Step() {
-    return m_App.StepFrame() ? std::string{} : "the app stopped (its window was closed)";
+WalkthroughStep WalkthroughExecutor::Step() {
+    const bool ran = co_await WalkthroughStep::NextFrame{};
+    co_return ran ? std::string{} : "the app stopped (its window was closed)";
 }
 
-std::string WalkthroughExecutor::Frames(int count) {
-    for (int i = 0; i < count; ++i)
-        if (std::string stopped = Step(); !stopped.empty())
-            return stopped;
-    return {};
+WalkthroughStep WalkthroughExecutor::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        std::string stopped = co_await Step();
+        if (!stopped.empty())
+            co_return stopped;
+    }
+    co_return std::string{};
 }
 
-std::string WalkthroughExecutor::Wait(double seconds) {
+WalkthroughStep WalkthroughExecutor::Wait(double seconds) {
     const double end = m_World.Clock().Time() + seconds;
-    while (m_World.Clock().Time() + TimeSlack < end)
-        if (std::string stopped = Step(); !stopped.empty())
-            return stopped;
-    return {};
+    while (m_World.Clock().Time() + TimeSlack < end) {
+        std::string stopped = co_await Step();
+        if (!stopped.empty())
+            co_return stopped;
+    }
+    co_return std::string{};
 }
 
-std::string WalkthroughExecutor::Pointer(PointerType type, Engine::Vector2 position) {
+WalkthroughStep WalkthroughExecutor::Pointer(PointerType type, Engine::Vector2 position) {
     Engine::PointerEvent event;
     event.type = type;
     event.position = position;
     Engine::Input::Current().Push(event);
-    return Step();
+    co_return co_await Step();
 }
 
-std::string WalkthroughExecutor::Press(Engine::Vector2 position) {
-    std::string stopped = Pointer(PointerType::Down, position);
-    return stopped.empty() ? Pointer(PointerType::Up, position) : stopped;
+WalkthroughStep WalkthroughExecutor::Press(Engine::Vector2 position) {
+    std::string stopped = co_await Pointer(PointerType::Down, position);
+    if (stopped.empty())
+        stopped = co_await Pointer(PointerType::Up, position);
+    co_return stopped;
 }
 
 Engine::GameObject* WalkthroughExecutor::Find(const std::string& path) const {
@@ -184,36 +218,38 @@ std::string WalkthroughExecutor::TakesPress(const Engine::GameObject& object, En
     return "the press lands on " + ScenePathResolver::PathOf(*front) + state;
 }
 
-std::string WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
+WalkthroughStep WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
     const Engine::GameObject* object = Find(command.path);
     if (!object)
-        return NoObject(command.path);
-    return TapCentre(*object);
+        co_return NoObject(command.path);
+    co_return co_await TapCentre(*object);
 }
 
-std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
+WalkthroughStep WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
     const Engine::RectTransform* rect = object.GetRectTransform();
     if (!rect)
-        return ScenePathResolver::PathOf(object) + " has no rect to tap";
+        co_return ScenePathResolver::PathOf(object) + " has no rect to tap";
     const Engine::Vector2 centre = rect->WorldRect().Center();
     if (std::string off = OffScreen("its centre", centre); !off.empty())
-        return off;
+        co_return off;
     if (std::string elsewhere = TakesPress(object, centre); !elsewhere.empty())
-        return elsewhere;
-    return Press(centre);
+        co_return elsewhere;
+    co_return co_await Press(centre);
 }
 
 // As a person would: the scroll views around the control (the innermost first) bring it into
 // view, a frame shows it there when one had to move, then it is tapped like any other object.
-std::string WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
+WalkthroughStep WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
     const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
     if (!control)
-        return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
+        co_return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
     const Engine::GameObject& object = control->GetGameObject();
-    if (ScrollIntoView(object))
-        if (std::string stopped = Step(); !stopped.empty())
-            return stopped;
-    return TapCentre(object);
+    if (ScrollIntoView(object)) {
+        std::string stopped = co_await Step();
+        if (!stopped.empty())
+            co_return stopped;
+    }
+    co_return co_await TapCentre(object);
 }
 
 bool WalkthroughExecutor::ScrollIntoView(const Engine::GameObject& object) {
@@ -231,32 +267,34 @@ bool WalkthroughExecutor::ScrollIntoView(const Engine::GameObject& object) {
     return moved;
 }
 
-std::string WalkthroughExecutor::TapAt(const WalkthroughCommand& command) {
+WalkthroughStep WalkthroughExecutor::TapAt(const WalkthroughCommand& command) {
     const Engine::Vector2 screen{static_cast<float>(Engine::Screen::width()),
                                  static_cast<float>(Engine::Screen::height())};
-    return Press(Engine::Vector2::Scale(screen, command.fraction));
+    co_return co_await Press(Engine::Vector2::Scale(screen, command.fraction));
 }
 
-std::string WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
+WalkthroughStep WalkthroughExecutor::Drag(const WalkthroughCommand& command) {
     const Engine::GameObject* object = Find(command.path);
     const Engine::GameObject* target = Find(command.target);
     if (!object || !target)
-        return NoObject(object ? command.target : command.path);
+        co_return NoObject(object ? command.target : command.path);
     const Engine::RectTransform* from = object->GetRectTransform();
     const Engine::RectTransform* onto = target->GetRectTransform();
     if (!from || !onto)
-        return TerminalText::Excerpt(from ? command.target : command.path) + " has no rect to drag with";
+        co_return TerminalText::Excerpt(from ? command.target : command.path) + " has no rect to drag with";
     const Engine::Vector2 start = from->WorldRect().Center();
     const Engine::Rect area = onto->WorldRect();
     const Engine::Vector2 end = area.Min() + Engine::Vector2::Scale(area.Size(), command.fraction);
     if (std::string off = OffScreen("the start", start) + OffScreen("the end", end); !off.empty())
-        return off;
-    std::string stopped = Pointer(PointerType::Down, start);
+        co_return off;
+    std::string stopped = co_await Pointer(PointerType::Down, start);
     for (int step = 1; step <= DragSteps && stopped.empty(); ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(DragSteps);
-        stopped = Pointer(PointerType::Move, start + (end - start) * t);
+        stopped = co_await Pointer(PointerType::Move, start + (end - start) * t);
     }
-    return stopped.empty() ? Pointer(PointerType::Up, end) : stopped;
+    if (stopped.empty())
+        stopped = co_await Pointer(PointerType::Up, end);
+    co_return stopped;
 }
 
 std::string WalkthroughExecutor::ExpectActive(const WalkthroughCommand& command, bool active) {

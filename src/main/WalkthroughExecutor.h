@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/WalkthroughCommand.h"
+#include "main/WalkthroughStep.h"
 #include "platform/device/PointerEvent.h"
 
 #include <filesystem>
@@ -35,18 +36,29 @@ public:
     WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,
                         std::filesystem::path screenshotDirectory);
 
+    // Runs the whole script, stepping the app between its frames.
     WalkthroughOutcome Run(const CommandSource& next);
     WalkthroughOutcome Run(const std::vector<WalkthroughCommand>& commands);
 
+    // For a host that owns the frame loop (a browser): Begin runs the script up to the first
+    // frame it needs; after each frame the host stepped (or could not step: frameRan false),
+    // Resume runs it on to the next one. Outcome() holds once Finished().
+    void Begin(CommandSource next);
+    void Resume(bool frameRan);
+    bool Finished() const { return !m_Script || m_Script->Done(); }
+    const WalkthroughOutcome& Outcome() const { return m_Outcome; }
+
 private:
-    // Each returns what was found when the command failed, or nothing when it held.
-    std::string Execute(const WalkthroughCommand& command);
-    std::string Frames(int count);
-    std::string Wait(double seconds);
-    std::string Tap(const WalkthroughCommand& command);
-    std::string TapAt(const WalkthroughCommand& command);
-    std::string TapText(const WalkthroughCommand& command);
-    std::string Drag(const WalkthroughCommand& command);
+    WalkthroughStep RunCommands();
+    // Each ends with what was found when the command failed, or nothing when it held; those that
+    // drive the app pause for its frames.
+    WalkthroughStep Execute(const WalkthroughCommand& command);
+    WalkthroughStep Frames(int count);
+    WalkthroughStep Wait(double seconds);
+    WalkthroughStep Tap(const WalkthroughCommand& command);
+    WalkthroughStep TapAt(const WalkthroughCommand& command);
+    WalkthroughStep TapText(const WalkthroughCommand& command);
+    WalkthroughStep Drag(const WalkthroughCommand& command);
     std::string ExpectActive(const WalkthroughCommand& command, bool active);
     std::string ExpectText(const WalkthroughCommand& command);
     std::string ExpectInteractable(const WalkthroughCommand& command, bool interactable);
@@ -60,10 +72,10 @@ private:
     // Moves the scroll views around the object so that it shows; true when one moved.
     bool ScrollIntoView(const Engine::GameObject& object);
     // Presses the object's centre, after checking that the press would land on it.
-    std::string TapCentre(const Engine::GameObject& object);
-    std::string Press(Engine::Vector2 position);
-    std::string Pointer(Engine::PointerEvent::Type type, Engine::Vector2 position);
-    std::string Step();
+    WalkthroughStep TapCentre(const Engine::GameObject& object);
+    WalkthroughStep Press(Engine::Vector2 position);
+    WalkthroughStep Pointer(Engine::PointerEvent::Type type, Engine::Vector2 position);
+    WalkthroughStep Step();
     // Nothing when the front-most raycast target at the point is the object or inside it.
     std::string TakesPress(const Engine::GameObject& object, Engine::Vector2 point) const;
     Engine::GameObject* Find(const std::string& path) const;
@@ -73,6 +85,10 @@ private:
     const Engine::CaptureLogSink& m_Log;
     std::filesystem::path m_ScreenshotDirectory;
     std::size_t m_LogCursor = 0; // log lines before this index were passed by an earlier `expect log`
+    CommandSource m_Next;
+    std::optional<WalkthroughStep> m_Script;
+    WalkthroughPause m_Pause;
+    WalkthroughOutcome m_Outcome;
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -1,6 +1,7 @@
 #include "main/WalkthroughParser.h"
 
 #include "main/TerminalText.h"
+#include "platform/core/Toolchain.h"
 
 #include <algorithm>
 #include <array>
@@ -129,7 +130,7 @@ bool ParseWhole(const std::string& text, int& value) {
 }
 
 bool ParseNumber(const std::string& text, double& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = Engine::FromChars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
 }
 
@@ -251,8 +252,8 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
                 ParseError{lineNumber, fmt::format("a line holds at most {} bytes", MaxLineBytes)}};
     if (lineNumber == 1 && line.starts_with(ByteOrderMark))
         line.remove_prefix(ByteOrderMark.size());
-    if (lineNumber == 1 &&
-        std::ranges::any_of(Utf16Marks, [&](std::string_view mark) { return line.starts_with(mark); }))
+    if (lineNumber == 1 && std::any_of(std::begin(Utf16Marks), std::end(Utf16Marks),
+                                       [&](std::string_view mark) { return line.starts_with(mark); }))
         return {std::nullopt, ParseError{lineNumber, "the script is saved as UTF-16; save it as UTF-8"}};
     std::vector<Token> tokens;
     std::string error = Tokenize(line, tokens);

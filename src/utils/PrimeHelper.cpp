@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Corvane::Utils {
@@ -21,7 +22,8 @@ bool PrimeHelper::IsPrime(std::int32_t candidate) {
 std::int32_t PrimeHelper::GetPrime(std::int32_t min) {
     if (min < 0)
         throw ArgumentException("min < 0");
-    if (const auto found = std::ranges::lower_bound(Primes, min); found != Primes.end())
+    if (const auto found = std::lower_bound(std::begin(Primes), std::end(Primes), min);
+        found != std::end(Primes))
         return *found;
     for (std::int32_t number = min | 1; number < std::numeric_limits<std::int32_t>::max(); number += 2)
         if (IsPrime(number) && (number - 1) % 101 != 0)

@@ -1,6 +1,8 @@
 #include "platform/device/GeoClueLocationService.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/LocationSetting.h"
+#include "platform/scene/World.h"
 
 #include <geoclue.h>
 #include <gio/gio.h>
@@ -142,6 +144,12 @@ void GeoClueLocationService::RunPhase(FramePhase phase) {
 
 bool GeoClueLocationService::NeedsFrame() const {
     return m_Session && m_Session->status == LocationServiceStatus::Initializing;
+}
+
+void LocationSetting::InstallSystemService(World& world) {
+    auto geoClue = std::make_unique<GeoClueLocationService>();
+    world.AddSystem(*geoClue);
+    world.Provide<LocationService>(std::move(geoClue));
 }
 
 } // namespace Engine

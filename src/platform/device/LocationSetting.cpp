@@ -1,6 +1,6 @@
 #include "platform/device/LocationSetting.h"
 
-#include "platform/device/GeoClueLocationService.h"
+#include "platform/core/Toolchain.h"
 #include "platform/device/ScriptedLocationService.h"
 #include "platform/scene/World.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 std::optional<float> ParseNumber(std::string_view text) {
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -71,9 +71,7 @@ std::optional<LocationSetting> LocationSetting::ParseFix(std::string_view text) 
 
 void LocationSetting::Install(World& world) const {
     if (m_Kind == Kind::Auto) {
-        auto geoClue = std::make_unique<GeoClueLocationService>();
-        world.AddSystem(*geoClue);
-        world.Provide<LocationService>(std::move(geoClue));
+        InstallSystemService(world);
         return;
     }
     ScriptedLocationService::Script script;

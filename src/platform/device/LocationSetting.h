@@ -25,6 +25,9 @@ public:
 
     // Provides the chosen backend as the world's location service.
     void Install(World& world) const;
+    // The platform's own service, for `auto`: GeoClue2 on the desktop, the browser's geolocation
+    // in a page; each is defined beside its backend, and a build links one of them.
+    static void InstallSystemService(World& world);
 
 private:
     static std::optional<LocationSetting> ParseFix(std::string_view text);

@@ -12,17 +12,6 @@ long Milliseconds(double seconds) {
     return static_cast<long>(std::max(seconds, 0.001) * 1000.0);
 }
 
-// Credentials travel in the query; a failure text names at most the address before it.
-std::string WithoutQuery(std::string text, const std::string& url) {
-    const auto query = url.find('?');
-    if (query == std::string::npos)
-        return text;
-    const std::string secret = url.substr(query);
-    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at))
-        text.replace(at, secret.size(), "?...");
-    return text;
-}
-
 } // namespace
 
 CurlWebBackend::CurlWebBackend(double waitPerFrameSeconds) : m_WaitPerFrameSeconds(waitPerFrameSeconds) {
@@ -130,8 +119,8 @@ void CurlWebBackend::Complete(CURL* easy, CURLcode result) {
     if (finished->overCap || result == CURLE_FILESIZE_EXCEEDED)
         transfer.FailOverCap();
     else if (result != CURLE_OK)
-        transfer.Fail(WithoutQuery(finished->errorText[0] ? finished->errorText : curl_easy_strerror(result),
-                                   transfer.url));
+        transfer.Fail(WebTransfer::WithoutQuery(
+            finished->errorText[0] ? finished->errorText : curl_easy_strerror(result), transfer.url));
     else
         transfer.Finish(status);
 }

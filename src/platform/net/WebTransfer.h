@@ -23,6 +23,16 @@ struct WebTransfer {
         done = true;
     }
     void FailOverCap() { Fail(fmt::format("The body is over the cap of {} bytes", options.bodyCap)); }
+    // Credentials travel in the query; a failure text names at most the address before it.
+    static std::string WithoutQuery(std::string text, const std::string& url) {
+        const auto query = url.find('?');
+        if (query == std::string::npos)
+            return text;
+        const std::string secret = url.substr(query);
+        for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at))
+            text.replace(at, secret.size(), "?...");
+        return text;
+    }
     // Received in full: a status outside 2xx is an error, and its body is kept.
     void Finish(long statusCode) {
         status = statusCode;

@@ -4,7 +4,6 @@
 #include "platform/core/MappedFile.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
-#include "platform/device/SystemUrlOpener.h"
 #include "platform/sdl/SdlBackendServices.h"
 #include "platform/sdl/SdlPictureCodec.h"
 
@@ -25,7 +24,8 @@ bool IsSet(const char* variable) {
 
 } // namespace
 
-SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world), m_Library(SDL_INIT_VIDEO) {
+SdlWindowApp::SdlWindowApp(World& world, WindowOptions options)
+    : m_World(world), m_Library(SDL_INIT_VIDEO), m_SelfPaced(options.selfPaced) {
     if (!m_Library.Ready())
         return;
     SdlBackendServices::Install(world);
@@ -33,8 +33,6 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
         auto recorder = std::make_unique<RecordingUrlOpener>();
         m_Recorder = recorder.get();
         world.Provide<UrlOpener>(std::move(recorder));
-    } else {
-        world.Provide<UrlOpener>(std::make_unique<SystemUrlOpener>());
     }
     m_Window.reset(SDL_CreateWindow("Quintara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                     options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -47,6 +45,7 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
     if (SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 && mode.refresh_rate > 0)
         m_RefreshMilliseconds = static_cast<Uint32>(1000 / mode.refresh_rate);
     RefreshScreenSize();
+    m_LastPumped = SDL_GetTicks64();
 }
 
 // Opening a renderer takes the driver's whole start-up (most of the time before the first frame
@@ -89,39 +88,45 @@ void SdlWindowApp::SetIcon(const std::filesystem::path& icon) {
 int SdlWindowApp::Run() {
     if (!Ready())
         return 1;
-    Uint64 lastFrame = SDL_GetTicks64();
-    bool frameWanted = true;
-    bool running = true;
-    while (running) {
-        SDL_Event event;
-        const bool busy = frameWanted || m_World.NeedsFrame();
-        int got = 0;
-        if (busy) {
-            // Something is moving: wake for the next frame even without events.
-            const Uint64 sinceFrame = SDL_GetTicks64() - lastFrame;
-            const Uint32 wait = sinceFrame >= BusyFrameMilliseconds || frameWanted
-                                    ? 0
-                                    : BusyFrameMilliseconds - static_cast<Uint32>(sinceFrame);
-            got = SDL_WaitEventTimeout(&event, static_cast<int>(wait));
-        } else {
-            // A still page: sleep until the system has something for us.
-            got = SDL_WaitEvent(&event);
-        }
-        while (got && running) {
-            frameWanted = Handle(event, running) || frameWanted;
-            got = SDL_PollEvent(&event);
-        }
-        if (!running)
-            break;
-        if (frameWanted || m_World.NeedsFrame()) {
-            const Uint64 now = SDL_GetTicks64();
-            Frame(std::min(static_cast<float>(now - lastFrame) / 1000.0f, MaxDeltaTime), true);
-            lastFrame = now;
-            frameWanted = false;
-            running = !m_RendererFailed; // nothing can be shown
-        }
-    }
+    m_LastPumped = SDL_GetTicks64();
+    do
+        WaitForEvents();
+    while (Pump());
     return m_RendererFailed ? 1 : 0;
+}
+
+// The events stay queued for Pump.
+void SdlWindowApp::WaitForEvents() const {
+    if (!Busy()) {
+        // A still page: sleep until the system has something for us.
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Something is moving: wake for the next frame even without events.
+    const Uint64 sinceFrame = SDL_GetTicks64() - m_LastPumped;
+    const Uint32 wait = sinceFrame >= BusyFrameMilliseconds || m_FrameWanted
+                            ? 0
+                            : BusyFrameMilliseconds - static_cast<Uint32>(sinceFrame);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+}
+
+bool SdlWindowApp::Pump() {
+    if (!Ready())
+        return false;
+    SDL_Event event;
+    bool running = true;
+    while (running && SDL_PollEvent(&event))
+        m_FrameWanted = Handle(event, running) || m_FrameWanted;
+    m_Closed = !running;
+    if (m_Closed)
+        return false;
+    if (Busy()) {
+        const Uint64 now = SDL_GetTicks64();
+        Frame(std::min(static_cast<float>(now - m_LastPumped) / 1000.0f, MaxDeltaTime), true);
+        m_LastPumped = now;
+        m_FrameWanted = false;
+    }
+    return !m_Closed; // a renderer that could not open closes the window: nothing can be shown
 }
 
 bool SdlWindowApp::StepFrame() {
@@ -150,7 +155,7 @@ bool SdlWindowApp::StepFrame() {
 // A vsynced present waits for the display itself; otherwise, and for a frame that is not
 // presented, frames are spaced by its refresh.
 void SdlWindowApp::WaitForRefresh(bool presenting) const {
-    if ((m_Vsync && presenting) || !m_LastFrame)
+    if (!m_SelfPaced || (m_Vsync && presenting) || !m_LastFrame)
         return;
     const Uint64 since = SDL_GetTicks64() - *m_LastFrame;
     if (since < m_RefreshMilliseconds)

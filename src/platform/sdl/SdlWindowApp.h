@@ -21,8 +21,12 @@ struct WindowOptions {
     int width = 450; // window points; the drawable may have more pixels on a high-density screen
     int height = 800;
     std::filesystem::path icon; // a PNG; skipped when missing
-    // Driven by a walkthrough: links are recorded instead of opened.
+    // Driven by a walkthrough: links are recorded instead of opened. Otherwise the caller provides
+    // the system's opener (the desktop's or the browser's).
     bool scripted = false;
+    // False where the host calls every frame at the display's pace itself (a browser's animation
+    // frames): the app then never waits for the refresh on its own.
+    bool selfPaced = true;
 };
 
 // The desktop window: the world's frames are drawn at the drawable size, mouse and finger events
@@ -44,6 +48,12 @@ public:
     void SetDrawSource(DrawSource source) { m_DrawSource = std::move(source); }
     // Runs frames until the window is closed; returns the exit status.
     int Run();
+    // One turn of Run without its wait: delivers the waiting events, then runs, draws and
+    // presents a frame when an event or something moving wants one. False once the window has
+    // been closed. A browser calls it once per animation frame.
+    bool Pump();
+    // A frame is wanted: an event not yet answered, or something moving.
+    bool Busy() const { return m_FrameWanted || m_World.NeedsFrame(); }
 
     // Delivers the waiting window events, then runs one frame no sooner than one display refresh
     // after the previous one, drawn and presented when an event or something moving wants it (and
@@ -65,6 +75,8 @@ private:
     // False when no renderer could be opened: the window is closed then.
     bool Draw();
     void WaitForRefresh(bool presenting) const;
+    // Sleeps in the event wait until an event comes, or while busy until the next frame is due.
+    void WaitForEvents() const;
     void SetIcon(const std::filesystem::path& icon);
 
     World& m_World;
@@ -76,7 +88,10 @@ private:
     std::vector<DrawCommand> m_Commands;
     RecordingUrlOpener* m_Recorder = nullptr;
     bool m_Vsync = false;
-    bool m_Closed = false; // no more frames: the window was closed, or no renderer could be opened
+    bool m_SelfPaced = true;
+    bool m_FrameWanted = true; // the first frame is always drawn
+    Uint64 m_LastPumped = 0;   // when Pump last ran a frame
+    bool m_Closed = false;     // no more frames: the window was closed, or no renderer could be opened
     bool m_RendererFailed = false;
     Uint32 m_RefreshMilliseconds = 16;
     std::optional<Uint64> m_LastFrame; // of the scripted frames

@@ -86,7 +86,7 @@ bool Scheduler::HasTimedWaits() const {
 }
 
 void Scheduler::Resume(TaskRun& run) {
-    const std::coroutine_handle<> point = std::exchange(run.m_ResumePoint, {});
+    std::coroutine_handle<> point = std::exchange(run.m_ResumePoint, {});
     run.m_Executing = true;
     ++m_Depth;
     point.resume();

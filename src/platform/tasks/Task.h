@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/core/Toolchain.h"
+
 #include <exception>
 #include <utility>
 

@@ -3,7 +3,6 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/WaitCondition.h"
 
-#include <coroutine>
 #include <cstdint>
 
 namespace Engine {

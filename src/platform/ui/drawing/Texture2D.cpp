@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Toolchain.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ std::size_t Texture2D::PixelCount() const {
 }
 
 void Texture2D::DecodeAhead() {
-    if (!m_Decoder || m_DecoderThreads != DecoderThreads::Any || m_DecodedOnce || m_Ahead.valid())
+    if (!HasWorkerThreads || !m_Decoder || m_DecoderThreads != DecoderThreads::Any || m_DecodedOnce ||
+        m_Ahead.valid())
         return;
     try {
         m_Ahead = std::async(std::launch::async, [decoder = m_Decoder] { return (*decoder)(); });

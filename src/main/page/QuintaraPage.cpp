@@ -1,0 +1,168 @@
+#include "main/page/QuintaraPage.h"
+
+#include "main/ProgramSteps.h"
+#include "main/TerminalText.h"
+#include "platform/core/Log.h"
+#include "platform/web/BrowserUrlOpener.h"
+#include "platform/web/FetchWebBackend.h"
+
+#include <charconv>
+#include <emscripten.h>
+#include <string_view>
+
+namespace Corvane::Quintara::Runner {
+
+namespace {
+
+// The page's content, packed into its data file at these paths.
+constexpr auto ContentDirectory = "/content";
+constexpr auto ScreenshotDirectory = "/screenshots";
+
+// clang-format off
+EM_JS(void, quintara_page_state, (const char* state), {
+    const page = window.quintaraPage = window.quintaraPage || {};
+    page.state = UTF8ToString(state);
+    if (Module.quintaraStateChanged)
+        Module.quintaraStateChanged(page.state);
+});
+
+EM_JS(void, quintara_page_frame, (int presented), {
+    const page = window.quintaraPage = window.quintaraPage || {};
+    page.framesDrawn = (page.framesDrawn || 0) + 1;
+    if (presented && page.firstFrameTime === undefined) {
+        page.firstFrameTime = performance.now();
+        performance.mark("quintara-first-frame");
+    }
+});
+
+EM_JS(void, quintara_page_exit, (int status), {
+    const page = window.quintaraPage = window.quintaraPage || {};
+    page.exitStatus = status;
+    console.log("exit status " + status);
+});
+// clang-format on
+
+} // namespace
+
+int QuintaraPage::Main(int argc, char** argv) {
+    const auto options = ReadOptions(argc, argv);
+    if (!options) {
+        quintara_page_exit(ProgramSteps::CannotRun);
+        return ProgramSteps::CannotRun;
+    }
+    // Lives on for the page's whole life: Run hands the frames to the browser and never returns.
+    QuintaraPage page(*options);
+    if (const auto status = page.Start()) {
+        quintara_page_exit(*status);
+        return *status;
+    }
+    page.Run();
+}
+
+// The page has checked what it passes; anything else is a mistake of the page itself.
+std::optional<RunOptions> QuintaraPage::ReadOptions(int argc, char** argv) {
+    RunOptions options;
+    options.contentDirectory = ContentDirectory;
+    options.screenshotDirectory = ScreenshotDirectory;
+    options.location = *Engine::LocationSetting::Parse("auto");
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view name = argv[i];
+        const std::string_view value = argv[i + 1];
+        if (name == "--script") {
+            options.script = std::string(value);
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (error != std::errc{} || end != value.data() + value.size()) {
+                Engine::Log::Error("seed must be a whole number from 0 to 18446744073709551615; found " +
+                                   TerminalText::Escape(std::string(value)));
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (name == "--location") {
+            const auto location = Engine::LocationSetting::Parse(value);
+            if (!location) {
+                Engine::Log::Error("location must be auto, off or LAT,LON[,ALT,ACCURACY]; found " +
+                                   TerminalText::Escape(std::string(value)));
+                return std::nullopt;
+            }
+            options.location = *location;
+        }
+    }
+    return options;
+}
+
+QuintaraPage::QuintaraPage(RunOptions options)
+    : m_Options(std::move(options)), m_Script(m_Options.script), m_Loop([this] { return Frame(); }) {}
+
+std::optional<int> QuintaraPage::Start() {
+    if (Scripted())
+        if (const auto status = ProgramSteps::CheckScript(m_Options, m_Script))
+            return status;
+    m_World.Logs().AddSink(m_Console);
+    // Only a script looks back at the log; an open-ended session keeps none of it.
+    if (Scripted())
+        m_World.Logs().AddSink(m_Capture);
+    ProgramSteps::Seed(m_World, m_Options);
+    Engine::WindowOptions window;
+    window.scripted = Scripted();
+    window.selfPaced = false;
+    m_App = std::make_unique<Engine::SdlWindowApp>(m_World, window);
+    if (!m_App->Ready()) {
+        Engine::Log::Error("The page's canvas could not be opened");
+        return ProgramSteps::CannotRun;
+    }
+    if (!Scripted())
+        m_World.Provide<Engine::UrlOpener>(std::make_unique<Engine::BrowserUrlOpener>());
+    Engine::FetchWebBackend::Install(m_World);
+    m_Options.location.Install(m_World);
+    if (!ProgramSteps::BuildScene(m_World, *m_App, m_Options.contentDirectory))
+        return ProgramSteps::CannotRun;
+    m_Harness = std::make_unique<Engine::HarnessScreenshots>(*m_App);
+    m_Executor =
+        std::make_unique<WalkthroughExecutor>(m_World, *m_Harness, m_Capture, m_Options.screenshotDirectory);
+    quintara_page_state("running");
+    return std::nullopt;
+}
+
+void QuintaraPage::Run() {
+    m_Loop.Run();
+}
+
+bool QuintaraPage::Frame() {
+    if (Scripted())
+        return ScriptFrame();
+    const bool wanted = m_App->Busy();
+    if (!m_App->Pump())
+        return false;
+    if (wanted)
+        quintara_page_frame(1);
+    m_Back.Update(m_World);
+    return m_App->Busy();
+}
+
+// As in the window: the script starts from the first frame, then runs one frame per browser frame.
+bool QuintaraPage::ScriptFrame() {
+    if (m_FirstFrame) {
+        m_FirstFrame = false;
+        m_App->StepFrame();
+        quintara_page_frame(1);
+        m_Executor->Begin([this] { return m_Script.Next(); });
+    } else {
+        m_Executor->Resume(m_Harness->StepFrame());
+        quintara_page_frame(1);
+    }
+    m_Back.Update(m_World);
+    if (!m_Executor->Finished())
+        return true;
+    Finish(ProgramSteps::ScriptStatus(m_Executor->Outcome(), m_Script, m_Options));
+    return false;
+}
+
+void QuintaraPage::Finish(int status) {
+    m_Loop.Stop();
+    quintara_page_state("done");
+    quintara_page_exit(status);
+}
+
+} // namespace Corvane::Quintara::Runner
