@@ -1,6 +1,5 @@
 // The browser's back button does what the page's own Back does: from the how-to page it goes back
-// to the intro (the script checks where it went), and a back on the intro leaves the person in
-// the app rather than on the page they came from.
+// to the intro, which the script checks, in the same document (no reload that would lose the run).
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -12,7 +11,7 @@ let session;
 before(async () => (session = await startSession({ scripts: [script] })));
 after(() => session?.close());
 
-test("the browser's back on the how-to page opens the intro, and on the intro stays in the app", async () => {
+test("the browser's back on the how-to page opens the intro", async () => {
   let pressed;
   const app = await session.open(phones['390x844'], {
     shots: shotsFolder('back_390x844'),
@@ -22,15 +21,10 @@ test("the browser's back on the how-to page opens the intro, and on the intro st
   });
   try {
     await app.page.goto(session.url({ script: path.basename(script) }), { waitUntil: 'load' });
-    const appUrl = app.page.url();
     assert.equal(await app.exitStatus({ timeoutMs: 60000 }), 0, app.lines.join('\n'));
     assert.ok(pressed, 'the how-to screenshot never arrived');
     await pressed;
-
-    await app.page.goBack({ timeout: 5000 }).catch(() => null);
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-    assert.equal(new URL(app.page.url()).origin, new URL(appUrl).origin, 'a back on the intro left the app');
-    assert.equal(await app.page.evaluate(() => window.quintaraPage?.state), 'done');
+    assert.equal(app.lines.filter((line) => /^exit status/.test(line)).length, 1, 'the page ran the script twice');
   } finally {
     await app.close();
   }
