@@ -1,7 +1,8 @@
 // A finger drags pins onto the pyramid through the browser's own input path (touch events of the
 // DevTools protocol, as a touch screen delivers them, not the script's synthetic events), and the
 // rating each drop gave is the height it was dropped at. The same drag with a mouse at the small
-// size. The script only brings the page to the pyramid.
+// size. The script brings the page to the pyramid, waits while the harness drags, and checks that
+// both pins were placed; the ratings are read from the drops' log lines.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -48,26 +49,36 @@ function* steps(from, to, count = 24) {
   }
 }
 
+const drops = [[0, 'dívidas', 0.5], [1, 'sedentarismo', 0.25]];
+
 for (const [phoneName, pointer] of [['390x844', 'touch'], ['360x800', 'mouse']]) {
   test(`a ${pointer} drag at ${phoneName} rates the pins by the height they are dropped at`, async () => {
     const phone = phones[phoneName];
+    const shots = shotsFolder(`${pointer}_drag_${phoneName}`);
+    let dragged;
     const app = await session.open(phone, {
-      url: session.url({ script: path.basename(script), seed: '2026' }),
-      shots: shotsFolder(`${pointer}_drag_${phoneName}`),
+      shots,
+      onScreenshot: (name) => {
+        if (name !== 'stress-ready') return;
+        dragged = (async () => {
+          const cdp = await app.page.createCDPSession();
+          for (const [index, , height] of drops)
+            await pointers[pointer](cdp, restingPin(phone, index), pyramidPoint(phone, height));
+        })();
+      },
     });
     try {
-      assert.equal(await app.exitStatus({ timeoutMs: 120000 }), 0, app.lines.join('\n'));
-      await pause(500);
-      const cdp = await app.page.createCDPSession();
-      for (const [index, keyword, height] of [[0, 'dívidas', 0.5], [1, 'sedentarismo', 0.25]]) {
-        const from = app.lines.length;
-        await pointers[pointer](cdp, restingPin(phone, index), pyramidPoint(phone, height));
-        const { line } = await app.waitForLine(new RegExp(`^info: ${keyword} \\d+%$`), { from, timeoutMs: 10000 });
-        const rating = Number(line.match(/(\d+)%$/)[1]);
+      await app.page.goto(session.url({ script: path.basename(script), seed: '2026' }), { waitUntil: 'load' });
+      const status = await app.exitStatus({ timeoutMs: 120000 });
+      assert.ok(dragged, 'the stress page never came');
+      await dragged;
+      assert.equal(status, 0, app.lines.join('\n'));
+      for (const [, keyword, height] of drops) {
+        const line = app.lines.find((candidate) => new RegExp(`^info: ${keyword} [0-9.]+%$`).test(candidate));
+        const rating = Number(line.match(/([0-9.]+)%$/)[1]);
+        console.log(`${pointer} at ${phoneName}: ${line}, dropped at ${height * 100}%`);
         assert.ok(Math.abs(rating - height * 100) <= 2, `${line}: dropped at ${height * 100}%`);
       }
-      await pause(500);
-      await app.page.screenshot({ path: path.join(shotsFolder(`${pointer}_drag_${phoneName}`), 'after-drops.png') });
     } finally {
       await app.close();
     }

@@ -1,8 +1,9 @@
 // Where the stress page's pins and pyramid lie on a phone's viewport, in CSS pixels from the top
 // left, as the page lays out its 1080 x 1920 reference canvas (the scaler matches width and height
-// half and half). The figures are the pyramid page's own: its rectangle's bottom 563 and height
-// 560 above the screen's bottom; the pins' tray 40 in from each side, its bottom 46 up; pins of
-// the upper row (first three) with their tips 270 above the tray's bottom, 120 high.
+// half and half). The figures are the pyramid page's own, in reference units up from the screen's
+// bottom: the pyramid's rectangle from 797, 560 high; the pins' tray 40 in from each side, its
+// bottom 260 up; pins of the upper row (first three) with their tips 270 above the tray's bottom,
+// 120 high.
 export function canvasScale({ width, height }) {
   return Math.sqrt((width / 1080) * (height / 1920));
 }
@@ -10,7 +11,7 @@ export function canvasScale({ width, height }) {
 // A point `fraction` of the way up the pyramid, on its middle line.
 export function pyramidPoint(viewport, fraction) {
   const scale = canvasScale(viewport);
-  return { x: viewport.width / 2, y: viewport.height - (563 + 560 * fraction) * scale };
+  return { x: viewport.width / 2, y: viewport.height - (797 + 560 * fraction) * scale };
 }
 
 // The middle of pin `index` of the upper row (0 to 2) as it rests in the tray.
@@ -19,6 +20,6 @@ export function restingPin(viewport, index) {
   const trayWidth = viewport.width / scale - 80;
   return {
     x: (40 + (trayWidth * (index + 0.5)) / 3) * scale,
-    y: viewport.height - (46 + 270 + 60) * scale,
+    y: viewport.height - (260 + 270 + 60) * scale,
   };
 }
