@@ -55,6 +55,7 @@ export async function startSession({ scripts = [], settings = {} } = {}) {
   return {
     standIn,
     site,
+    scriptsDir,
     chromium,
     // The page's address with these parameters and the stand-in's services.
     url: (parameters = {}) => {
