@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Stages what the page packs into its data file: the content folder without what only the desktop
-# and its tests use (the stand-in's samples, the art's SVG sources, the notes), and Open Sans cut
+# and its tests use (the stand-in's samples, the art's SVG sources, the notes), its pictures
+# re-encoded losslessly in fewer bytes, and Open Sans cut
 # to the glyphs a Portuguese page can show (Latin-1, Latin Extended-A, the usual punctuation, and
 # every character of the content's texts), unhinted: the two fonts go from 440 KB to about 42 KB.
 # Usage: tools/build-web-data.sh STAGE_DIR
@@ -13,6 +14,11 @@ rm -rf "$stage"
 mkdir -p "$stage/content" "$stage/fonts"
 (cd "$root/content" && find . -type f ! -path './standin/*' ! -path './art/src/*' ! -name 'README.md' \
   -exec cp --parents {} "$stage/content/" \;)
+
+# The backdrop is a blur of soft blobs: a small picture, stretched, shows the same.
+rsvg-convert -w 180 -h 320 "$root/content/art/src/background.svg" -o "$stage/content/art/background.png"
+
+"$root/tools/recompress-png.py" "$stage"/content/art/*.png
 
 text_file=$(mktemp)
 trap 'rm -f "$text_file"' EXIT

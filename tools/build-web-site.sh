@@ -18,6 +18,7 @@ cp "$sources/index.html" "$sources/manifest.webmanifest" "$staging/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/content/art/src/icon.svg" -o "$staging/icon-$size.png"
 done
+"$root/tools/recompress-png.py" "$staging"/icon-*.png
 
 build=$(cd "$staging" && cat app.js app.wasm app.data index.html manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$build/" "$sources/sw.js" >"$staging/sw.js"

@@ -2,8 +2,8 @@
 // The cache is named after the build (a hash of the files it holds), so a new build installs
 // beside the old one and replaces it once activated; the old cache is deleted then.
 const CACHE = "quintara-@BUILD@";
-const FILES = ["./", "index.html", "app.js", "app.wasm", "app.data", "manifest.webmanifest",
-               "icon-192.png", "icon-512.png"];
+// The large icon is left to the browser, which fetches it when the app is added to the home screen.
+const FILES = ["./", "index.html", "app.js", "app.wasm", "app.data", "manifest.webmanifest", "icon-192.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
