@@ -1,7 +1,7 @@
 # The two everyday commands: `make run` opens the app, `make test` runs the whole suite.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench fuzz format build-release build-asan web clean
+.PHONY: deps run test test-asan bench bench-web fuzz format build-release build-asan web demo-web clean
 
 deps:
 	@tools/install-deps.sh
@@ -37,11 +37,22 @@ web:
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web -j $(JOBS)
 
+# The page and the stand-in of its services together on 127.0.0.1 (tools/demo-web.sh); prints the
+# address to open.
+DEMO_PORT ?= 8080
+demo-web: build-release web
+	tools/demo-web.sh build/web build/release/tools/standin/quintara-standin build/release/test-tls \
+	  content/standin $(DEMO_PORT)
+
 bench:
 	@tools/install-deps.sh --bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	bench/run.sh build/bench
+
+# The page's figures in Chromium, each beside an empty SDL2 page (bench/web/bench.mjs).
+bench-web: build-release web
+	bench/web/run.sh build/web build/release
 
 # Each fuzz target for FUZZ_SECONDS (default 60) under ASan + UBSan; see fuzz/run.sh.
 fuzz:
