@@ -17,6 +17,7 @@ namespace {
 // The page's content, packed into its data file at these paths.
 constexpr auto ContentDirectory = "/content";
 constexpr auto ScreenshotDirectory = "/screenshots";
+constexpr float ScriptedFrameTime = 1.0f / 60.0f;
 
 // clang-format off
 EM_JS(void, quintara_page_state, (const char* state), {
@@ -107,6 +108,10 @@ std::optional<int> QuintaraPage::Start() {
     Engine::WindowOptions window;
     window.scripted = Scripted();
     window.selfPaced = false;
+    // A script sees the same frames whatever the browser's drawing speed (a phone's GPU or a CI
+    // machine's software renderer): its waits count game time, and a slow frame would otherwise
+    // take up to a third of a second of it at once.
+    window.scriptedFrameTime = ScriptedFrameTime;
     m_App = std::make_unique<Engine::SdlWindowApp>(m_World, window);
     if (!m_App->Ready()) {
         Engine::Log::Error("The page's canvas could not be opened");

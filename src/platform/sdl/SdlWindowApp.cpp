@@ -25,7 +25,8 @@ bool IsSet(const char* variable) {
 } // namespace
 
 SdlWindowApp::SdlWindowApp(World& world, WindowOptions options)
-    : m_World(world), m_Library(SDL_INIT_VIDEO), m_SelfPaced(options.selfPaced) {
+    : m_World(world), m_Library(SDL_INIT_VIDEO), m_SelfPaced(options.selfPaced),
+      m_ScriptedFrameTime(options.scriptedFrameTime) {
     if (!m_Library.Ready())
         return;
     SdlBackendServices::Install(world);
@@ -147,7 +148,8 @@ bool SdlWindowApp::StepFrame() {
     // The first frame has no previous one: it runs one refresh of time.
     const float elapsed =
         static_cast<float>(m_LastFrame ? now - *m_LastFrame : Uint64{m_RefreshMilliseconds});
-    Frame(std::min(elapsed / 1000.0f, MaxDeltaTime), shown);
+    Frame(m_ScriptedFrameTime > 0.0f ? m_ScriptedFrameTime : std::min(elapsed / 1000.0f, MaxDeltaTime),
+          shown);
     m_LastFrame = now;
     return true;
 }

@@ -27,6 +27,10 @@ struct WindowOptions {
     // False where the host calls every frame at the display's pace itself (a browser's animation
     // frames): the app then never waits for the refresh on its own.
     bool selfPaced = true;
+    // > 0: each scripted frame (StepFrame) advances game time by exactly this many seconds, as a
+    // headless run does, so a script's waits see the same frames however slowly the host draws;
+    // 0: by the time measured between frames.
+    float scriptedFrameTime = 0.0f;
 };
 
 // The desktop window: the world's frames are drawn at the drawable size, mouse and finger events
@@ -89,6 +93,7 @@ private:
     RecordingUrlOpener* m_Recorder = nullptr;
     bool m_Vsync = false;
     bool m_SelfPaced = true;
+    float m_ScriptedFrameTime = 0.0f;
     bool m_FrameWanted = true; // the first frame is always drawn
     Uint64 m_LastPumped = 0;   // when Pump last ran a frame
     bool m_Closed = false;     // no more frames: the window was closed, or no renderer could be opened
