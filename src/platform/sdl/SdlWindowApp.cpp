@@ -16,7 +16,6 @@ namespace Engine {
 namespace {
 
 constexpr float MaxDeltaTime = 1.0f / 3.0f;
-constexpr Uint32 BusyFrameMilliseconds = 16;
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -43,9 +42,7 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options) : m_World(world)
         return;
     }
     SetIcon(options.icon);
-    SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 && mode.refresh_rate > 0)
-        m_RefreshMilliseconds = static_cast<Uint32>(1000 / mode.refresh_rate);
+    RefreshRate();
     RefreshScreenSize();
 }
 
@@ -65,9 +62,6 @@ bool SdlWindowApp::OpenRenderer() {
         return false;
     }
     m_Renderer = std::make_unique<SdlRenderer>(*m_SdlRenderer);
-    SDL_RendererInfo info{};
-    m_Vsync =
-        SDL_GetRendererInfo(m_SdlRenderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     RefreshScreenSize();
     return true;
 }
@@ -89,20 +83,15 @@ void SdlWindowApp::SetIcon(const std::filesystem::path& icon) {
 int SdlWindowApp::Run() {
     if (!Ready())
         return 1;
-    Uint64 lastFrame = SDL_GetTicks64();
     bool frameWanted = true;
     bool running = true;
     while (running) {
         SDL_Event event;
-        const bool busy = frameWanted || m_World.NeedsFrame();
         int got = 0;
-        if (busy) {
-            // Something is moving: wake for the next frame even without events.
-            const Uint64 sinceFrame = SDL_GetTicks64() - lastFrame;
-            const Uint32 wait = sinceFrame >= BusyFrameMilliseconds || frameWanted
-                                    ? 0
-                                    : BusyFrameMilliseconds - static_cast<Uint32>(sinceFrame);
-            got = SDL_WaitEventTimeout(&event, static_cast<int>(wait));
+        if (frameWanted || m_World.NeedsFrame()) {
+            // Something is moving or an event asked for a frame: wake for the next refresh, and take
+            // the events that come before it (a fast mouse sends hundreds a second) into that frame.
+            got = SDL_WaitEventTimeout(&event, m_Pacer.MillisecondsUntilDue(FramePacer::Clock::now()));
         } else {
             // A still page: sleep until the system has something for us.
             got = SDL_WaitEvent(&event);
@@ -113,10 +102,8 @@ int SdlWindowApp::Run() {
         }
         if (!running)
             break;
-        if (frameWanted || m_World.NeedsFrame()) {
-            const Uint64 now = SDL_GetTicks64();
-            Frame(std::min(static_cast<float>(now - lastFrame) / 1000.0f, MaxDeltaTime), true);
-            lastFrame = now;
+        if ((frameWanted || m_World.NeedsFrame()) && FrameDue()) {
+            Frame(StartFrame(), true);
             frameWanted = false;
             running = !m_RendererFailed; // nothing can be shown
         }
@@ -137,24 +124,23 @@ bool SdlWindowApp::StepFrame() {
     if (m_Closed)
         return false;
     shown = shown || m_World.NeedsFrame();
-    WaitForRefresh(shown);
-    const Uint64 now = SDL_GetTicks64();
-    // The first frame has no previous one: it runs one refresh of time.
-    const float elapsed =
-        static_cast<float>(m_LastFrame ? now - *m_LastFrame : Uint64{m_RefreshMilliseconds});
-    Frame(std::min(elapsed / 1000.0f, MaxDeltaTime), shown);
-    m_LastFrame = now;
+    SDL_Delay(static_cast<Uint32>(m_Pacer.MillisecondsUntilDue(FramePacer::Clock::now())));
+    Frame(StartFrame(), shown);
     return true;
 }
 
-// A vsynced present waits for the display itself; otherwise, and for a frame that is not
-// presented, frames are spaced by its refresh.
-void SdlWindowApp::WaitForRefresh(bool presenting) const {
-    if ((m_Vsync && presenting) || !m_LastFrame)
-        return;
-    const Uint64 since = SDL_GetTicks64() - *m_LastFrame;
-    if (since < m_RefreshMilliseconds)
-        SDL_Delay(m_RefreshMilliseconds - static_cast<Uint32>(since));
+bool SdlWindowApp::FrameDue() const {
+    return m_Pacer.UntilDue(FramePacer::Clock::now()).count() == 0;
+}
+
+// The game time of a frame starting now: the time since the previous one, capped; the first frame
+// has no previous one and runs one refresh of time.
+float SdlWindowApp::StartFrame() {
+    const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+    const FramePacer::Clock::duration elapsed = m_LastFrame ? now - *m_LastFrame : m_Pacer.Interval();
+    m_Pacer.Started(now);
+    m_LastFrame = now;
+    return std::min(std::chrono::duration<float>(elapsed).count(), MaxDeltaTime);
 }
 
 bool SdlWindowApp::SaveScreenshot(const std::filesystem::path& file) {
@@ -200,6 +186,8 @@ bool SdlWindowApp::Handle(const SDL_Event& event, bool& running) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             RefreshScreenSize();
+        if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            RefreshRate();
         return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN;
     case SDL_MOUSEBUTTONDOWN:
@@ -289,6 +277,13 @@ Vector2 SdlWindowApp::FromWindow(int x, int y) const {
 
 Vector2 SdlWindowApp::FromFinger(float x, float y) const {
     return {x * static_cast<float>(m_DrawableWidth), (1.0f - y) * static_cast<float>(m_DrawableHeight)};
+}
+
+// The display the window is on sets the pace; a driver that reports no rate gets 60 Hz.
+void SdlWindowApp::RefreshRate() {
+    SDL_DisplayMode mode{};
+    const int hertz = SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 ? mode.refresh_rate : 0;
+    m_Pacer.SetInterval(FramePacer::IntervalForRefreshRate(hertz));
 }
 
 // The renderer's output is the measure once it is open; before, the window's size in pixels.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FramePacer.h"
 #include "platform/device/PointerEvent.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/device/Touch.h"
@@ -60,11 +61,13 @@ private:
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromFinger(float x, float y) const;
     void RefreshScreenSize();
+    void RefreshRate();
     void Frame(float deltaTime, bool shown);
     bool OpenRenderer();
     // False when no renderer could be opened: the window is closed then.
     bool Draw();
-    void WaitForRefresh(bool presenting) const;
+    bool FrameDue() const;
+    float StartFrame();
     void SetIcon(const std::filesystem::path& icon);
 
     World& m_World;
@@ -75,11 +78,11 @@ private:
     DrawSource m_DrawSource;
     std::vector<DrawCommand> m_Commands;
     RecordingUrlOpener* m_Recorder = nullptr;
-    bool m_Vsync = false;
     bool m_Closed = false; // no more frames: the window was closed, or no renderer could be opened
     bool m_RendererFailed = false;
-    Uint32 m_RefreshMilliseconds = 16;
-    std::optional<Uint64> m_LastFrame; // of the scripted frames
+    // Vsync or not, frames are never closer than the display's refresh (see FramePacer).
+    FramePacer m_Pacer;
+    std::optional<FramePacer::Clock::time_point> m_LastFrame;
     std::vector<Touch> m_Touches;
     std::vector<SDL_FingerID> m_FingerSlots;
     int m_DrawableWidth = 0;
