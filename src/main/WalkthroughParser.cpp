@@ -254,10 +254,12 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
     if (lineNumber == 1 &&
         std::ranges::any_of(Utf16Marks, [&](std::string_view mark) { return line.starts_with(mark); }))
         return {std::nullopt, ParseError{lineNumber, "the script is saved as UTF-16; save it as UTF-8"}};
+    // A comment is prose: quotes in it are not read as a command's.
+    const std::string_view trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed.starts_with('#'))
+        return {};
     std::vector<Token> tokens;
     std::string error = Tokenize(line, tokens);
-    if (error.empty() && (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))))
-        return {};
     WalkthroughCommand command;
     std::size_t used = 0;
     const Syntax* syntax = error.empty() ? FindSyntax(tokens, used) : nullptr;

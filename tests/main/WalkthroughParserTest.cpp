@@ -93,7 +93,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
 
 TEST(WalkthroughParser, SkipsBlankLinesAndCommentsAndCountsLines) {
     const auto script =
-        WalkthroughParser::Parse("# a walkthrough\n\n   \n  frames 1  \r\n\t# indented comment\nwait 0\n");
+        WalkthroughParser::Parse("# a walkthrough\n\n   \n  frames 1  \r\n\t# indented comment\nwait 0\n"
+                                 "# a comment quoting \"RESET!\", or an open \" quote\n");
     ASSERT_FALSE(script.error);
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(script.commands[0].lineNumber, 4);
