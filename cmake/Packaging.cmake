@@ -32,11 +32,11 @@ quintara_release_date(QUINTARA_RELEASE_DATE_RFC2822 "%a, %d %b %Y %H:%M:%S +0000
 # The store screenshots: pages of the screenshots walkthrough at the reference size, with the
 # services at a closed loopback port, so the build stays offline and the pictures repeat.
 set(QUINTARA_STORE_SCREENSHOTS
-    "intro|The intro: what the assessment is and how long it takes|A abertura: o que é a autoavaliação"
+    "intro|The intro: what the assessment is|A abertura: o que é a autoavaliação"
+    "how-to|Five simple steps, with no right or wrong answer|Cinco passos simples, sem resposta certa ou errada"
     "select|Choosing the five stressors that weigh most today|A escolha dos cinco estressores que mais pesam hoje"
     "results-menos|The results: a pentagon chart with comments and tips|Os resultados: o pentágono, comentários e dicas"
-    "how-to|Five simple steps, with no right or wrong answer|Cinco passos simples, sem resposta certa ou errada"
-    "closing|The closing page, with links to the maker's blog|A página final, com os links do blog")
+    "closing|The closing page, with links to the blog and the companion app|A página final, com os links do blog e do Calmera")
 set(screenshot_folder ${PROJECT_BINARY_DIR}/screenshots)
 set(screenshot_files)
 set(QUINTARA_METAINFO_SCREENSHOTS)

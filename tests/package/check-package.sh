@@ -67,6 +67,10 @@ build_step() {
     if dpkg-deb -c "$package" | grep -E 'quintara/(art/src|standin)|README' >&2; then
         fail "the package holds files of the source tree the program does not read"
     fi
+    # Every file carries the release's time, so two builds of one tree give the same bytes.
+    if dpkg-deb -c "$package" | grep -v " $QUINTARA_RELEASE_DATE 00:00 " >&2; then
+        fail "files of the package carry the build's time, not the release's"
+    fi
     local depends
     depends=$(dpkg-deb -f "$package" Depends)
     for dependency in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libcurl4 \
@@ -123,7 +127,13 @@ installed_walkthrough_step() {
     run_installed --headless --script "$QUINTARA_SOURCE_DIR/tests/package/installed-content.script"
     run_installed --headless --script "$QUINTARA_SOURCE_DIR/tests/walkthrough/screenshots.script" \
         --screenshot-dir "$scratch/shots" --size 450x800 --seed 1
-    [[ -s $scratch/shots/closing.png ]] || fail "the walkthrough wrote no closing page"
+    # The store screenshots the metadata names are pages this walkthrough takes.
+    local named
+    named=$(grep -o '<image[^<]*' "$scratch/root/usr/share/metainfo/$app_id.metainfo.xml" | sed 's|.*/||')
+    [[ -n $named ]] || fail "the metadata names no screenshot"
+    for shot in $named; do
+        [[ -s $scratch/shots/$shot ]] || fail "the metadata names $shot, which the walkthrough does not take"
+    done
     echo "the unpacked program ran both walkthroughs on its own content"
 }
 
