@@ -1,10 +1,13 @@
 # The two everyday commands: `make run` opens the app, `make test` runs the whole suite.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench fuzz format build-release build-asan clean
+.PHONY: deps run test test-asan package bench fuzz format build-release build-asan clean
+
+# Options of tools/install-deps.sh; a target that sets them passes them on to its prerequisites.
+DEPS_OPTIONS ?=
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh $(DEPS_OPTIONS)
 
 build-release: deps
 	@cmake --preset release >/dev/null
@@ -23,8 +26,17 @@ demo: build-release
 	tools/standin/run-with-standin.sh build/release/tools/standin/quintara-standin build/release/test-tls \
 	  content/standin -- ./build/release/src/main/quintara --location -22.9056,-47.0608 $(ARGS)
 
+# The suite checks the Debian package too, so it needs the packaging tools.
+test: DEPS_OPTIONS = --package
 test: build-release
 	ctest --preset release
+
+# The Debian package build/release/quintara_VERSION_ARCH.deb, and the store screenshots its
+# metadata names in build/release/screenshots/.
+package: DEPS_OPTIONS = --package
+package: build-release
+	@cmake --build --preset release --target quintara_screenshots
+	@cd build/release && cpack -G DEB
 
 test-asan: build-asan
 	ctest --preset asan

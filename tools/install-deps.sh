@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the app and the tests need, only when some are missing.
 # As root it runs apt-get; otherwise it prints the exact command and fails, so nothing is half set up.
-# --bench adds what `make bench` needs, --fuzz what `make fuzz` needs.
+# --bench adds what `make bench` needs, --fuzz what `make fuzz` needs, --package what the Debian
+# package and its checks need (`make package` and `make test`).
 # When another installation holds the package manager's lock, it waits for it (at most
 # QUINTARA_LOCK_WAIT seconds, default 600) instead of failing at once.
 set -euo pipefail
@@ -17,7 +18,8 @@ for option in "$@"; do
   case "$option" in
     --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz)" >&2; exit 2 ;;
+    --package) packages+=(dpkg-dev help2man librsvg2-bin lintian appstream desktop-file-utils) ;;
+    *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz, --package)" >&2; exit 2 ;;
   esac
 done
 

@@ -1,6 +1,7 @@
 #include "main/QuintaraProgram.h"
 
 #include "content/QuintaraSceneBuilder.h"
+#include "main/ContentLocation.h"
 #include "main/TerminalText.h"
 #include "main/WalkthroughExecutor.h"
 #include "main/WalkthroughParser.h"
@@ -19,10 +20,6 @@
 #include <cstdlib>
 #include <exception>
 #include <fmt/format.h>
-
-#ifndef QUINTARA_DEFAULT_CONTENT_DIR
-#define QUINTARA_DEFAULT_CONTENT_DIR "content"
-#endif
 
 namespace Corvane::Quintara::Runner {
 
@@ -100,7 +97,7 @@ std::optional<std::filesystem::path> QuintaraProgram::ContentDirectory(const std
         return option;
     const std::string overridden = Environment("QUINTARA_CONTENT_DIR");
     if (overridden.empty())
-        return QUINTARA_DEFAULT_CONTENT_DIR;
+        return ContentLocation::Default();
     std::error_code error;
     if (std::filesystem::is_directory(overridden, error))
         return overridden;
@@ -132,6 +129,8 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
     CLI::App cli{"Quintara: a stress self-assessment. Opens its window, or runs a walkthrough script in the "
                  "window or headless."};
     cli.footer(HelpFooter());
+    cli.set_version_flag("--version", std::string("quintara ") + QUINTARA_VERSION,
+                         "Print the version and exit");
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window (needs --script)");
     auto* script =
         cli.add_option("--script", options.script, "Walkthrough script to run, in the window or headless")
@@ -145,8 +144,9 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
     cli.add_flag("--draw-every-frame", options.drawEveryFrame,
                  "Headless: draw every frame as the window does, not only screenshots")
         ->needs(headless);
-    cli.add_option("--content", content,
-                   "Content folder (default: QUINTARA_CONTENT_DIR, else the built-in one)")
+    cli.add_option(
+           "--content", content,
+           "Content folder (default: QUINTARA_CONTENT_DIR, else the installed one, else the source tree's)")
         ->check(CLI::ExistingDirectory);
     cli.add_option(
         "--seed", seed,
@@ -161,8 +161,8 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
     headless->needs(script);
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        exitStatus = cli.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        exitStatus = cli.exit(helpOrVersion);
         return std::nullopt;
     } catch (const CLI::ParseError& failure) {
         Engine::Log::Error(TerminalText::Escape(failure.what()));
