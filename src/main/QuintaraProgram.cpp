@@ -11,8 +11,10 @@
 #include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
+#include "platform/sdl/SdlPictureCodec.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "platform/ui/drawing/UiSystem.h"
+#include "platform/ui/drawing/WorkerPictureDecodeQueue.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -65,10 +67,12 @@ std::string HelpFooter() {
         WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
 }
 
-// The web requests and the device position the city ads need. A headless run lets a frame wait
-// on the network up to its own length, so its game time keeps pace with the servers.
+// The web requests, the decoding of their pictures on a worker and the device position the city
+// ads need. A headless run lets a frame wait on the network up to its own length, so its game time
+// keeps pace with the servers.
 void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
     Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
+    Engine::WorkerPictureDecodeQueue::Install(world, std::make_unique<Engine::SdlPictureCodec>());
     options.location.Install(world);
 }
 

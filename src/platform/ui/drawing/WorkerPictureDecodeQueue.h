@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/scene/FrameSystem.h"
+#include "platform/ui/drawing/PictureCodec.h"
+#include "platform/ui/drawing/PictureDecodeQueue.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class World;
+
+// The desktop's decode queue: one worker thread decodes the jobs in the order they came, and the
+// input phase of each frame hands what it finished to the waiting tasks, making the textures on
+// the main thread (a texture takes its id from the world). One worker is enough: the pictures that
+// wait here are few, and a second one at once would only double the memory they need meanwhile.
+class WorkerPictureDecodeQueue final : public PictureDecodeQueue, public FrameSystem {
+public:
+    explicit WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec);
+    ~WorkerPictureDecodeQueue() override;
+
+    static WorkerPictureDecodeQueue& Install(World& world, std::unique_ptr<PictureCodec> codec);
+
+    void Start(std::shared_ptr<PictureDecodeJob> job) override;
+    void RunPhase(FramePhase phase) override;
+    bool NeedsFrame() const override;
+
+private:
+    using Finished = std::pair<std::shared_ptr<PictureDecodeJob>, std::vector<Color32>>;
+
+    void Work(const std::stop_token& stop);
+
+    const std::unique_ptr<PictureCodec> m_Codec;
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    std::deque<std::shared_ptr<PictureDecodeJob>> m_Waiting;
+    std::vector<Finished> m_Finished;
+    // Started but not yet handed back; read and written on the main thread only.
+    std::size_t m_InFlight = 0;
+    // Last, so that it stops before anything it reads goes.
+    std::jthread m_Worker;
+};
+
+} // namespace Engine
