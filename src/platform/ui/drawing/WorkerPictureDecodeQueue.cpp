@@ -32,7 +32,8 @@ void WorkerPictureDecodeQueue::Start(std::shared_ptr<PictureDecodeJob> job) {
 
 void WorkerPictureDecodeQueue::Work(const std::stop_token& stop) {
     std::unique_lock lock(m_Mutex);
-    while (m_Wake.wait(lock, stop, [this] { return !m_Waiting.empty(); })) {
+    // Once stopped, what still waits is left undecoded: nobody is there to take it.
+    while (m_Wake.wait(lock, stop, [this] { return !m_Waiting.empty(); }) && !stop.stop_requested()) {
         std::shared_ptr<PictureDecodeJob> job = std::move(m_Waiting.front());
         m_Waiting.pop_front();
         lock.unlock();
