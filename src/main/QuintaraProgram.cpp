@@ -221,9 +221,8 @@ std::optional<int> QuintaraProgram::CheckScript(const RunOptions& options, Walkt
     return CannotRun;
 }
 
-int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app,
-                               const Engine::CaptureLogSink& log, WalkthroughScript& script,
-                               const RunOptions& options) {
+int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,
+                               WalkthroughScript& script, const RunOptions& options) {
     // The script starts from the first frame, as a window shows it.
     app.StepFrame();
     WalkthroughExecutor executor(world, app, log, options.screenshotDirectory);
