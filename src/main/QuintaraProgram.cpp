@@ -68,11 +68,12 @@ std::string HelpFooter() {
 }
 
 // The web requests, the decoding of their pictures on a worker and the device position the city
-// ads need. A headless run lets a frame wait on the network up to its own length, so its game time
-// keeps pace with the servers.
+// ads need. A headless run lets a frame wait on the network and the worker up to its own length,
+// so its game time keeps pace with the servers and the decoding.
 void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
     Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
-    Engine::WorkerPictureDecodeQueue::Install(world, std::make_unique<Engine::SdlPictureCodec>());
+    Engine::WorkerPictureDecodeQueue::Install(world, std::make_unique<Engine::SdlPictureCodec>(),
+                                              waitPerFrameSeconds);
     options.location.Install(world);
 }
 

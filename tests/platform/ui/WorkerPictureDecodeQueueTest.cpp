@@ -45,7 +45,7 @@ class WorkerPictureDecodeQueueTest : public Testing::TestWorld {
 protected:
     WorkerPictureDecodeQueueTest() {
         Engine::WorkerPictureDecodeQueue::Install(
-            world, std::make_unique<GatedCodec>(gate.get_future().share(), decoder));
+            world, std::make_unique<GatedCodec>(gate.get_future().share(), decoder), 0.0);
     }
     static PictureDecode Start(std::vector<std::uint8_t> bytes) {
         return PictureDecode::Start(bytes, PictureHeader{PictureHeader::Format::Png, 3, 2});
@@ -89,6 +89,26 @@ TEST_F(WorkerPictureDecodeQueueTest, BrokenBytesGiveNoneAndJobsFinishInTheirOrde
     EXPECT_EQ(broken.texture(), nullptr);
     ASSERT_TRUE(good.texture());
     EXPECT_EQ(good.texture()->GetPixel(0, 0).r, 9);
+}
+
+// A headless frame lasts far less than its game time; it waits for the worker up to its own
+// length, so that game time keeps pace with the decoding.
+TEST(WorkerPictureDecodeQueue, AHeadlessFrameWaitsForTheWorkerUpToItsLength) {
+    std::promise<void> gate;
+    std::thread::id decoder;
+    Engine::World world;
+    Engine::WorkerPictureDecodeQueue::Install(
+        world, std::make_unique<GatedCodec>(gate.get_future().share(), decoder), 10.0);
+    const PictureDecode decode = PictureDecode::Start(std::vector<std::uint8_t>{5, 5},
+                                                      PictureHeader{PictureHeader::Format::Png, 1, 1});
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.set_value();
+    });
+    world.Step(1.0f / 60.0f);
+    opener.join();
+    ASSERT_TRUE(decode.isDone()) << "the one frame waited for it";
+    EXPECT_EQ(decode.texture()->GetPixel(0, 0).r, 5);
 }
 
 } // namespace

@@ -3,20 +3,27 @@
 #include "platform/scene/World.h"
 #include "platform/ui/drawing/Texture2D.h"
 
+#include <chrono>
+
 namespace Engine {
 
-WorkerPictureDecodeQueue::WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec)
-    : m_Codec(std::move(codec)), m_Worker([this](const std::stop_token& stop) { Work(stop); }) {}
+WorkerPictureDecodeQueue::WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec,
+                                                   double waitPerFrameSeconds)
+    : m_Codec(std::move(codec)), m_WaitPerFrameSeconds(waitPerFrameSeconds), m_Worker([this] { Work(); }) {}
 
 WorkerPictureDecodeQueue::~WorkerPictureDecodeQueue() {
-    m_Worker.request_stop();
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Stopping = true;
+    }
     m_Wake.notify_all();
+    m_Worker.join();
 }
 
-WorkerPictureDecodeQueue& WorkerPictureDecodeQueue::Install(World& world,
-                                                            std::unique_ptr<PictureCodec> codec) {
-    auto& installed = static_cast<WorkerPictureDecodeQueue&>(
-        world.Provide<PictureDecodeQueue>(std::make_unique<WorkerPictureDecodeQueue>(std::move(codec))));
+WorkerPictureDecodeQueue& WorkerPictureDecodeQueue::Install(World& world, std::unique_ptr<PictureCodec> codec,
+                                                            double waitPerFrameSeconds) {
+    auto& installed = static_cast<WorkerPictureDecodeQueue&>(world.Provide<PictureDecodeQueue>(
+        std::make_unique<WorkerPictureDecodeQueue>(std::move(codec), waitPerFrameSeconds)));
     world.AddSystem(installed);
     return installed;
 }
@@ -30,10 +37,13 @@ void WorkerPictureDecodeQueue::Start(std::shared_ptr<PictureDecodeJob> job) {
     m_Wake.notify_one();
 }
 
-void WorkerPictureDecodeQueue::Work(const std::stop_token& stop) {
+void WorkerPictureDecodeQueue::Work() {
     std::unique_lock lock(m_Mutex);
-    // Once stopped, what still waits is left undecoded: nobody is there to take it.
-    while (m_Wake.wait(lock, stop, [this] { return !m_Waiting.empty(); }) && !stop.stop_requested()) {
+    for (;;) {
+        m_Wake.wait(lock, [this] { return m_Stopping || !m_Waiting.empty(); });
+        // Once stopping, what still waits is left undecoded: nobody is there to take it.
+        if (m_Stopping)
+            return;
         std::shared_ptr<PictureDecodeJob> job = std::move(m_Waiting.front());
         m_Waiting.pop_front();
         lock.unlock();
@@ -41,18 +51,14 @@ void WorkerPictureDecodeQueue::Work(const std::stop_token& stop) {
         std::vector<Color32> pixels = m_Codec->DecodePixels(job->bytes, job->header);
         lock.lock();
         m_Finished.emplace_back(std::move(job), std::move(pixels));
+        m_Decoded.notify_one();
     }
 }
 
 void WorkerPictureDecodeQueue::RunPhase(FramePhase phase) {
     if (phase != FramePhase::Input)
         return;
-    std::vector<Finished> finished;
-    {
-        const std::scoped_lock lock(m_Mutex);
-        finished.swap(m_Finished);
-    }
-    for (auto& [job, pixels] : finished) {
+    for (auto& [job, pixels] : TakeFinished()) {
         const PictureHeader& header = job->header;
         if (!pixels.empty())
             job->texture = std::make_shared<Texture2D>(header.width, header.height, std::move(pixels));
@@ -60,6 +66,14 @@ void WorkerPictureDecodeQueue::RunPhase(FramePhase phase) {
         job->done = true;
         --m_InFlight;
     }
+}
+
+std::vector<WorkerPictureDecodeQueue::Finished> WorkerPictureDecodeQueue::TakeFinished() {
+    std::unique_lock lock(m_Mutex);
+    if (m_InFlight > 0 && m_WaitPerFrameSeconds > 0.0)
+        m_Decoded.wait_for(lock, std::chrono::duration<double>(m_WaitPerFrameSeconds),
+                           [this] { return !m_Finished.empty(); });
+    return std::exchange(m_Finished, {});
 }
 
 bool WorkerPictureDecodeQueue::NeedsFrame() const {

@@ -20,12 +20,16 @@ class World;
 // input phase of each frame hands what it finished to the waiting tasks, making the textures on
 // the main thread (a texture takes its id from the world). One worker is enough: the pictures that
 // wait here are few, and a second one at once would only double the memory they need meanwhile.
+// A headless run, whose frames take far less than their game time, lets a frame wait for the
+// worker up to its own length, so that game time keeps pace with the decoding as it does with the
+// network; a window never waits.
 class WorkerPictureDecodeQueue final : public PictureDecodeQueue, public FrameSystem {
 public:
-    explicit WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec);
+    WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec, double waitPerFrameSeconds);
     ~WorkerPictureDecodeQueue() override;
 
-    static WorkerPictureDecodeQueue& Install(World& world, std::unique_ptr<PictureCodec> codec);
+    static WorkerPictureDecodeQueue& Install(World& world, std::unique_ptr<PictureCodec> codec,
+                                             double waitPerFrameSeconds);
 
     void Start(std::shared_ptr<PictureDecodeJob> job) override;
     void RunPhase(FramePhase phase) override;
@@ -34,17 +38,21 @@ public:
 private:
     using Finished = std::pair<std::shared_ptr<PictureDecodeJob>, std::vector<Color32>>;
 
-    void Work(const std::stop_token& stop);
+    void Work();
+    std::vector<Finished> TakeFinished();
 
     const std::unique_ptr<PictureCodec> m_Codec;
+    const double m_WaitPerFrameSeconds;
     std::mutex m_Mutex;
-    std::condition_variable_any m_Wake;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Decoded;
+    bool m_Stopping = false;
     std::deque<std::shared_ptr<PictureDecodeJob>> m_Waiting;
     std::vector<Finished> m_Finished;
     // Started but not yet handed back; read and written on the main thread only.
     std::size_t m_InFlight = 0;
-    // Last, so that it stops before anything it reads goes.
-    std::jthread m_Worker;
+    // Last, so that it starts after everything it reads is made.
+    std::thread m_Worker;
 };
 
 } // namespace Engine
