@@ -250,7 +250,9 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
-    world.Logs().AddSink(capture);
+    // Only a script that looks back at the log keeps it, as a window does.
+    if (script.LooksAtLog())
+        world.Logs().AddSink(capture);
     Seed(world, options);
     Engine::SdlHeadlessApp app(
         world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
@@ -275,8 +277,8 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
     Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
-    // Only a script looks back at the log; an open-ended session keeps none of it.
-    if (scripted)
+    // Only a script that looks back at the log keeps it; an open-ended session keeps none of it.
+    if (scripted && script.LooksAtLog())
         world.Logs().AddSink(capture);
     Seed(world, options);
     Engine::SdlWindowApp app(world, {450, 800, options.contentDirectory / "art" / "icon.png", scripted});
