@@ -15,7 +15,7 @@ packages=(
 )
 for option in "$@"; do
   case "$option" in
-    --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3) ;;
+    --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3 time) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz)" >&2; exit 2 ;;
   esac

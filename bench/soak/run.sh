@@ -4,9 +4,11 @@
 # road of assessment.script from the intro back to the intro; the resident set size is read at the
 # end of each assessment (its "RESET!" line). Two runs: one logging as a window does (the script
 # looks at no log line, so none is kept), and one with an `expect log` after each assessment (the
-# log kept is what a later `expect log` could still reach). Reported: RSS after the warm-up
-# (WARMUP, default 100 assessments) and at the end, the growth per assessment between them, and
-# over the second half alone. Target: 0 after warm-up.
+# log kept is what a later `expect log` could still reach). Reported: RSS after the first
+# assessment, after 100, halfway and at the end, and the growth per assessment from 100 on and over
+# the second half, the warm-up: every text of the catalogue has been shown by then. Target: 0 after
+# the warm-up. RSS moves in steps of 4 KB pages as the heap settles, so up to four pages over the
+# second half count as 0; a leak of one 64-byte line per assessment would show as 32 KB.
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +21,6 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 count=${ASSESSMENTS:-1000}
-warmup=${WARMUP:-100}
 
 # Writes the script of COUNT assessments: script FILE EXPECT_LINE.
 script() {
@@ -37,20 +38,20 @@ for mode in plain expecting; do
     python3 "$here/sample-rss.py" "$work/$mode.rss" "$quintara" --headless --size 270x480 --location off \
     --seed 1 --script "$work/$mode.script" >"$work/$mode.log" 2>&1 ||
     { echo "soak ($mode) failed:"; tail -3 "$work/$mode.log"; exit 1; }
-  python3 - "$work/$mode.rss" "$mode" "$warmup" <<'PY'
+  python3 - "$work/$mode.rss" "$mode" <<'PY'
 import sys
 samples = [int(line) for line in open(sys.argv[1])]
-mode, warmup = sys.argv[2], int(sys.argv[3])
+mode, early = sys.argv[2], 100
 label = "logging as a window does" if mode == "plain" else "an expect log after each"
 count = len(samples)
-if count <= 2 * warmup:
+if count <= 2 * early:
     sys.exit(f"soak ({mode}): only {count} assessments finished")
-after, half, end = samples[warmup - 1], samples[count // 2 - 1], samples[-1]
-per = (end - after) / (count - warmup)
+after, half, end = samples[early - 1], samples[count // 2 - 1], samples[-1]
+per = (end - after) / (count - early)
 second = (end - half) / (count - count // 2)
 print(f"soak, {count} assessments ({label}): RSS {samples[0] / 1024:.1f} MB after the first, "
-      f"{after / 1024:.1f} MB after {warmup}, {end / 1024:.1f} MB at the end; growth after the warm-up "
-      f"{per:.2f} KB per assessment, {second:.2f} KB over the second half (target 0; RSS moves by pages "
-      f"of 4 KB) {'met' if per * (count - warmup) <= 64 else 'NOT MET'}")
+      f"{after / 1024:.1f} MB after {early}, {half / 1024:.1f} MB halfway, {end / 1024:.1f} MB at the end; "
+      f"growth {per:.3f} KB per assessment from {early} on, {second:.3f} KB over the second half "
+      f"(target 0 after the warm-up) {'met' if end - half <= 16 else 'NOT MET'}")
 PY
 done
