@@ -4,12 +4,19 @@
 #include "platform/ui/drawing/Texture2D.h"
 
 #include <chrono>
+#include <system_error>
 
 namespace Engine {
 
 WorkerPictureDecodeQueue::WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec,
                                                    double waitPerFrameSeconds)
-    : m_Codec(std::move(codec)), m_WaitPerFrameSeconds(waitPerFrameSeconds), m_Worker([this] { Work(); }) {}
+    : m_Codec(std::move(codec)), m_WaitPerFrameSeconds(waitPerFrameSeconds) {
+    try {
+        m_Worker = std::thread([this] { Work(); });
+    } catch (const std::system_error&) {
+        // No thread to start (a build without threads): each frame decodes one picture itself.
+    }
+}
 
 WorkerPictureDecodeQueue::~WorkerPictureDecodeQueue() {
     {
@@ -17,7 +24,8 @@ WorkerPictureDecodeQueue::~WorkerPictureDecodeQueue() {
         m_Stopping = true;
     }
     m_Wake.notify_all();
-    m_Worker.join();
+    if (m_Worker.joinable())
+        m_Worker.join();
 }
 
 WorkerPictureDecodeQueue& WorkerPictureDecodeQueue::Install(World& world, std::unique_ptr<PictureCodec> codec,
@@ -37,6 +45,17 @@ void WorkerPictureDecodeQueue::Start(std::shared_ptr<PictureDecodeJob> job) {
     m_Wake.notify_one();
 }
 
+void WorkerPictureDecodeQueue::DecodeNext(std::unique_lock<std::mutex>& lock) {
+    std::shared_ptr<PictureDecodeJob> job = std::move(m_Waiting.front());
+    m_Waiting.pop_front();
+    lock.unlock();
+    // Only the bytes and header are read here; the main thread leaves them alone until done.
+    std::vector<Color32> pixels = m_Codec->DecodePixels(job->bytes, job->header);
+    lock.lock();
+    m_Finished.emplace_back(std::move(job), std::move(pixels));
+    m_Decoded.notify_one();
+}
+
 void WorkerPictureDecodeQueue::Work() {
     std::unique_lock lock(m_Mutex);
     for (;;) {
@@ -44,14 +63,7 @@ void WorkerPictureDecodeQueue::Work() {
         // Once stopping, what still waits is left undecoded: nobody is there to take it.
         if (m_Stopping)
             return;
-        std::shared_ptr<PictureDecodeJob> job = std::move(m_Waiting.front());
-        m_Waiting.pop_front();
-        lock.unlock();
-        // Only the bytes and header are read here; the main thread leaves them alone until done.
-        std::vector<Color32> pixels = m_Codec->DecodePixels(job->bytes, job->header);
-        lock.lock();
-        m_Finished.emplace_back(std::move(job), std::move(pixels));
-        m_Decoded.notify_one();
+        DecodeNext(lock);
     }
 }
 
@@ -70,6 +82,8 @@ void WorkerPictureDecodeQueue::RunPhase(FramePhase phase) {
 
 std::vector<WorkerPictureDecodeQueue::Finished> WorkerPictureDecodeQueue::TakeFinished() {
     std::unique_lock lock(m_Mutex);
+    if (!m_Worker.joinable() && !m_Waiting.empty())
+        DecodeNext(lock);
     if (m_InFlight > 0 && m_WaitPerFrameSeconds > 0.0)
         m_Decoded.wait_for(lock, std::chrono::duration<double>(m_WaitPerFrameSeconds),
                            [this] { return !m_Finished.empty(); });

@@ -22,7 +22,8 @@ class World;
 // wait here are few, and a second one at once would only double the memory they need meanwhile.
 // A headless run, whose frames take far less than their game time, lets a frame wait for the
 // worker up to its own length, so that game time keeps pace with the decoding as it does with the
-// network; a window never waits.
+// network; a window never waits. Where no thread can be started, each frame's input phase decodes
+// one picture on the main thread instead.
 class WorkerPictureDecodeQueue final : public PictureDecodeQueue, public FrameSystem {
 public:
     WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec, double waitPerFrameSeconds);
@@ -39,6 +40,8 @@ private:
     using Finished = std::pair<std::shared_ptr<PictureDecodeJob>, std::vector<Color32>>;
 
     void Work();
+    // Decodes the first waiting job with the lock released meanwhile; the lock is held again after.
+    void DecodeNext(std::unique_lock<std::mutex>& lock);
     std::vector<Finished> TakeFinished();
 
     const std::unique_ptr<PictureCodec> m_Codec;
@@ -51,7 +54,7 @@ private:
     std::vector<Finished> m_Finished;
     // Started but not yet handed back; read and written on the main thread only.
     std::size_t m_InFlight = 0;
-    // Last, so that it starts after everything it reads is made.
+    // Not joinable when no thread could be started.
     std::thread m_Worker;
 };
 
