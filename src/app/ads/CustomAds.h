@@ -18,7 +18,9 @@ namespace Corvane::Quintara::Ads {
 // The run's banner ads for the person's place: once the location resolver is done it fetches the
 // list for that place, sorts it into big and small ads by the picture address, downloads the
 // pictures one by one per size and hands them out in rotation. The lists and loaded ads are
-// process-wide; the list is fetched once per run.
+// process-wide; the list is fetched once per run. What is kept of the pictures is bounded
+// (AdPictureLimits): an ad over a bound leaves the rotation with one log line, told from its
+// picture's header before any pixel is decoded, and pictures are decoded away from the frame.
 class CustomAds : public Engine::Behaviour {
 public:
     // Authored settings: the ad-list address the search key is appended to, and the marker that
