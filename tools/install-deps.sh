@@ -16,7 +16,7 @@ packages=(
 )
 for option in "$@"; do
   case "$option" in
-    --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3) ;;
+    --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3 time) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --package) packages+=(dpkg-dev help2man librsvg2-bin lintian appstream desktop-file-utils) ;;
     *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz, --package)" >&2; exit 2 ;;

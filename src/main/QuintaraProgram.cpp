@@ -12,8 +12,10 @@
 #include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
+#include "platform/sdl/SdlPictureCodec.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "platform/ui/drawing/UiSystem.h"
+#include "platform/ui/drawing/WorkerPictureDecodeQueue.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -62,10 +64,13 @@ std::string HelpFooter() {
         WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
 }
 
-// The web requests and the device position the city ads need. A headless run lets a frame wait
-// on the network up to its own length, so its game time keeps pace with the servers.
+// The web requests, the decoding of their pictures on a worker and the device position the city
+// ads need. A headless run lets a frame wait on the network and the worker up to its own length,
+// so its game time keeps pace with the servers and the decoding.
 void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
     Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
+    Engine::WorkerPictureDecodeQueue::Install(world, std::make_unique<Engine::SdlPictureCodec>(),
+                                              waitPerFrameSeconds);
     options.location.Install(world);
 }
 
@@ -217,9 +222,8 @@ std::optional<int> QuintaraProgram::CheckScript(const RunOptions& options, Walkt
     return CannotRun;
 }
 
-int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app,
-                               const Engine::CaptureLogSink& log, WalkthroughScript& script,
-                               const RunOptions& options) {
+int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,
+                               WalkthroughScript& script, const RunOptions& options) {
     // The script starts from the first frame, as a window shows it.
     app.StepFrame();
     WalkthroughExecutor executor(world, app, log, options.screenshotDirectory);
@@ -246,7 +250,9 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
-    world.Logs().AddSink(capture);
+    // Only a script that looks back at the log keeps it, as a window does.
+    if (script.LooksAtLog())
+        world.Logs().AddSink(capture);
     Seed(world, options);
     Engine::SdlHeadlessApp app(
         world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
@@ -271,8 +277,8 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
     Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
-    // Only a script looks back at the log; an open-ended session keeps none of it.
-    if (scripted)
+    // Only a script that looks back at the log keeps it; an open-ended session keeps none of it.
+    if (scripted && script.LooksAtLog())
         world.Logs().AddSink(capture);
     Seed(world, options);
     Engine::SdlWindowApp app(world, {450, 800, options.contentDirectory / "art" / "icon.png", scripted});

@@ -32,7 +32,7 @@ private:
     static std::optional<std::filesystem::path> ContentDirectory(const std::filesystem::path& option);
     static bool ReadSeed(const std::string& option, RunOptions& options);
     static std::optional<int> CheckScript(const RunOptions& options, WalkthroughScript& script);
-    static int RunScript(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,
+    static int RunScript(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,
                          WalkthroughScript& script, const RunOptions& options);
 };
 

@@ -71,9 +71,11 @@ bool IsSelfOrInside(const Engine::GameObject& candidate, const Engine::GameObjec
 } // namespace
 
 WalkthroughExecutor::WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app,
-                                         const Engine::CaptureLogSink& log,
+                                         Engine::CaptureLogSink& log,
                                          std::filesystem::path screenshotDirectory)
-    : m_World(world), m_App(app), m_Log(log), m_ScreenshotDirectory(std::move(screenshotDirectory)) {}
+    : m_World(world), m_App(app), m_Log(log), m_ScreenshotDirectory(std::move(screenshotDirectory)) {
+    m_Log.SetCapacity(ReachableLogLines);
+}
 
 WalkthroughOutcome WalkthroughExecutor::Run(const CommandSource& next) {
     while (const auto command = next()) {
@@ -302,13 +304,12 @@ std::string WalkthroughExecutor::ExpectScreen(const WalkthroughCommand& command)
 // previous one matched, so a script checks the order of what was logged.
 std::string WalkthroughExecutor::ExpectLog(const std::function<bool(const std::string&)>& matches) {
     const auto& lines = m_Log.Lines();
-    const auto from = lines.begin() + static_cast<long>(std::min(m_LogCursor, lines.size()));
-    const auto match =
-        std::find_if(from, lines.end(), [&](const Engine::LogLine& line) { return matches(line.message); });
+    const auto match = std::find_if(lines.begin(), lines.end(),
+                                    [&](const Engine::LogLine& line) { return matches(line.message); });
     if (match == lines.end())
         return fmt::format("found no such log line among the {} line(s) after the previous match",
-                           lines.end() - from);
-    m_LogCursor = static_cast<std::size_t>(match - lines.begin()) + 1;
+                           lines.size());
+    m_Log.ForgetFirst(static_cast<std::size_t>(match - lines.begin()) + 1);
     return {};
 }
 

@@ -31,8 +31,11 @@ class WalkthroughExecutor {
 public:
     // The next command to run, or none at the end of the script.
     using CommandSource = std::function<std::optional<WalkthroughCommand>()>;
+    // `expect log` looks among this many latest lines after its previous match, so a script of
+    // many assessments holds a bounded log (one assessment logs about a hundred).
+    static constexpr std::size_t ReachableLogLines = 10000;
 
-    WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,
+    WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,
                         std::filesystem::path screenshotDirectory);
 
     WalkthroughOutcome Run(const CommandSource& next);
@@ -70,9 +73,9 @@ private:
 
     Engine::World& m_World;
     Engine::ScriptableApp& m_App;
-    const Engine::CaptureLogSink& m_Log;
+    // Lines up to an `expect log` match are forgotten as it matches: no later one can reach them.
+    Engine::CaptureLogSink& m_Log;
     std::filesystem::path m_ScreenshotDirectory;
-    std::size_t m_LogCursor = 0; // log lines before this index were passed by an earlier `expect log`
 };
 
 } // namespace Corvane::Quintara::Runner

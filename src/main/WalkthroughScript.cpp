@@ -38,9 +38,13 @@ std::optional<ParseError> WalkthroughScript::Check() {
         m_Stream.open(m_File, std::ios::binary);
     if (!m_Stream.is_open())
         return Unreadable();
-    while (const auto parsed = ReadLine())
+    while (const auto parsed = ReadLine()) {
         if (parsed->error)
             return parsed->error;
+        if (parsed->command && (parsed->command->kind == WalkthroughCommand::Kind::ExpectLog ||
+                                parsed->command->kind == WalkthroughCommand::Kind::ExpectLogMatch))
+            m_LooksAtLog = true;
+    }
     m_Stream.clear();
     m_Stream.seekg(0);
     m_LineNumber = 0;

@@ -20,6 +20,8 @@ public:
     std::optional<ParseError> Check();
     // The next command; none at the end of the script, or when reading it again failed (Error()).
     std::optional<WalkthroughCommand> Next();
+    // True once Check found an `expect log` or `expect log-match`: only then is the log kept.
+    bool LooksAtLog() const { return m_LooksAtLog; }
     // Set when the file could not be read again as it was checked.
     const std::optional<ParseError>& Error() const { return m_Error; }
 
@@ -33,6 +35,7 @@ private:
     std::string m_Line;
     int m_LineNumber = 0;
     std::optional<ParseError> m_Error;
+    bool m_LooksAtLog = false;
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -58,6 +58,11 @@ public:
             return std::vector<Engine::Color32>{{255, 255, 255, 255}};
         });
     }
+    std::vector<Engine::Color32> DecodePixels(std::span<const std::uint8_t> bytes,
+                                              const Engine::PictureHeader& header) const override {
+        return std::vector<Engine::Color32>(
+            bytes.empty() ? 0 : static_cast<std::size_t>(header.width * header.height), {255, 255, 255, 255});
+    }
 };
 
 bool LogMentions(const Engine::CaptureLogSink& log, std::string_view text) {

@@ -307,9 +307,6 @@ TEST_F(WalkthroughExecutorTest, LogExpectationsMatchInOrder) {
 // `expect log` and `expect log-match` compare whole entries, line feeds included, and share
 // one cursor.
 TEST_F(WalkthroughExecutorTest, LogPatternsMatchWholeEntriesOnTheSameCursor) {
-    Engine::Log::Info("Trabalho 50%");
-    Engine::Log::Info("Searching city:\nSão Paulo");
-    Engine::Log::Info("Família 25%");
     const struct {
         std::string script;
         bool passes;
@@ -327,8 +324,14 @@ TEST_F(WalkthroughExecutorTest, LogPatternsMatchWholeEntriesOnTheSameCursor) {
         {"expect log-match \"*\"\nexpect log-match \"*\"\nexpect log-match \"*\"\nexpect log-match \"*\"",
          false},
     };
-    for (const auto& [script, passes] : cases)
+    for (const auto& [script, passes] : cases) {
+        // A run forgets the lines its matches passed, so each script meets the three anew.
+        log.Clear();
+        Engine::Log::Info("Trabalho 50%");
+        Engine::Log::Info("Searching city:\nSão Paulo");
+        Engine::Log::Info("Família 25%");
         EXPECT_EQ(Run(script).passed, passes) << script;
+    }
 }
 
 TEST_F(WalkthroughExecutorTest, WaitAdvancesGameTimeFrameByFrame) {

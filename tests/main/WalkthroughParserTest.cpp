@@ -263,6 +263,23 @@ TEST(WalkthroughScript, ChecksTheWholeFileThenHandsOutItsCommandsOneByOne) {
     EXPECT_FALSE(script.Error());
 }
 
+// Only a script that looks back at the log has it kept, so a long script without one holds none.
+TEST(WalkthroughScript, TellsWhetherItLooksAtTheLog) {
+    const struct {
+        const char* text;
+        bool looks;
+    } cases[] = {
+        {"frames 2\nexpect screen 0\n# expect log \"x\"\n", false},
+        {"frames 2\nexpect log \"RESET!\"\n", true},
+        {"expect log-match \"*\"\nframes 1\n", true},
+    };
+    for (const auto& c : cases) {
+        WalkthroughScript script(WriteScript("walkthrough-log.txt", c.text));
+        ASSERT_FALSE(script.Check()) << c.text;
+        EXPECT_EQ(script.LooksAtLog(), c.looks) << c.text;
+    }
+}
+
 TEST(WalkthroughScript, AMalformedLineAnywhereStopsItBeforeItRuns) {
     WalkthroughScript script(WriteScript("walkthrough-bad.txt", "frames 1\nframes 2\njump\n"));
     const auto error = script.Check();

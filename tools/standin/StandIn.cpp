@@ -3,7 +3,8 @@
 // ending in '/' answers its "index" file), over HTTP and HTTPS at once, on 127.0.0.1 only.
 // In text files "{{HTTP}}" and "{{HTTPS}}" read as the stand-in's own base addresses, so an ad
 // list can point at pictures served beside it. With --key, the geocoding path answers only
-// requests carrying that key. It stops on SIGINT/SIGTERM, or when the process --exit-with names ends.
+// requests carrying that key; with --hold-until, nothing is answered before the file named exists.
+// It stops on SIGINT/SIGTERM, or when the process --exit-with names ends.
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
@@ -29,6 +30,7 @@ struct Settings {
     int httpPort = 0;
     int httpsPort = 0;
     int delayMilliseconds = 0;
+    std::filesystem::path holdUntil;
     std::string key;
     std::filesystem::path portsFile;
     int exitWith = 0;
@@ -72,6 +74,10 @@ public:
     void Answer(const httplib::Request& request, httplib::Response& response) const {
         if (m_Settings.delayMilliseconds > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(m_Settings.delayMilliseconds));
+        std::error_code missing;
+        while (!m_Settings.holdUntil.empty() && !std::filesystem::exists(m_Settings.holdUntil, missing) &&
+               !g_Stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::cout << "standin: GET " << request.path << std::endl;
         if (!IsSafePath(request.path)) {
             response.status = 400;
@@ -123,6 +129,8 @@ int main(int argc, char** argv) {
     cli.add_option("--http-port", settings.httpPort, "HTTP port (0: any free one)");
     cli.add_option("--https-port", settings.httpsPort, "HTTPS port (0: any free one)");
     cli.add_option("--delay-ms", settings.delayMilliseconds, "Wait this long before each answer");
+    cli.add_option("--hold-until", settings.holdUntil,
+                   "Answer nothing until this file exists (a script's screenshot lets the services answer)");
     cli.add_option("--key", settings.key, "The geocoding key the geocoding path accepts");
     cli.add_option("--ports-file", settings.portsFile, "Write 'HTTP_PORT HTTPS_PORT' here once listening");
     cli.add_option("--exit-with", settings.exitWith, "Stop when the process of this id has ended");

@@ -14,7 +14,8 @@ namespace Corvane::Quintara::Screen {
 // hides pages only through Open and Close, which switch the page's object on and off and play
 // the "in" and "out" triggers of the Animator on that same object (never one on a child). Both
 // tasks wait one second per clip the animator reports on layer 0 right after the trigger is set
-// (the count, not the clips' length); a page without an animator opens and closes at once.
+// (the count, not the clips' length); a page without an animator opens and closes at once. From
+// the start of Close to the next Open the page's canvas group lets pointers through.
 class MenuScreen : public Engine::Behaviour {
 public:
     // Activates the page (its own OnEnable runs here), then plays "in".
@@ -30,6 +31,8 @@ protected:
     static void ShowContentFromStart(const Engine::Handle<Engine::RectTransform>& content);
 
 private:
+    // Lets the page's canvas group take pointers, or pass them on; nothing without a group.
+    void TakeTaps(bool take);
     // Sets `trigger` on the page's own animator and waits one second per clip it then reports;
     // ends at once when the page has no animator.
     Engine::Task PlayTrigger(const char* trigger);

@@ -45,6 +45,12 @@ SDL_Surface* LoadAs(PictureHeader::Format format, SDL_RWops& stream) {
 
 } // namespace
 
+SdlPictureCodec::SdlPictureCodec() {
+    // SDL_image starts each format's library on its first load; started here, once, on the thread
+    // that makes the codec, the decoders that run on workers find them started.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<PictureHeader> SdlPictureCodec::AcceptedHeader(std::span<const std::uint8_t> bytes) {
     const auto header = PictureHeader::Read(bytes);
     if (!header || bytes.size() > static_cast<std::size_t>(INT32_MAX))
@@ -77,8 +83,8 @@ SdlSurfacePtr SdlPictureCodec::DecodeSurface(std::span<const std::uint8_t> bytes
     return header ? DecodeSurface(bytes, *header) : nullptr;
 }
 
-std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
-                                                                      const PictureHeader& header) {
+std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodeRgba(std::span<const std::uint8_t> bytes,
+                                                                    const PictureHeader& header) {
     const SdlSurfacePtr surface = DecodeSurface(bytes, header);
     return surface ? ToPixels(*surface) : std::nullopt;
 }
@@ -105,7 +111,7 @@ std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::ToPixels(SDL_Surface& s
 
 std::shared_ptr<Texture2D> SdlPictureCodec::Decode(std::span<const std::uint8_t> bytes) {
     const auto header = AcceptedHeader(bytes);
-    auto decoded = header ? DecodePixels(bytes, *header) : std::nullopt;
+    auto decoded = header ? DecodeRgba(bytes, *header) : std::nullopt;
     return decoded ? std::make_shared<Texture2D>(decoded->width, decoded->height, std::move(decoded->pixels))
                    : nullptr;
 }
@@ -114,18 +120,21 @@ std::shared_ptr<Texture2D> SdlPictureCodec::DecodeOnFirstUse(std::vector<std::ui
     const auto header = AcceptedHeader(bytes);
     if (!header)
         return nullptr;
-    // SDL_image starts each format's library on its first load; started here, once, before any
-    // decoder runs on a worker, the workers find them started.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // The texture logs a picture that fails to decode. The decoder holds its own copy of the bytes
     // and header, so it may run on any thread.
     return std::make_shared<Texture2D>(
         header->width, header->height,
         [bytes = std::move(bytes), header] {
-            auto decoded = DecodePixels(bytes, *header);
+            auto decoded = DecodeRgba(bytes, *header);
             return decoded ? std::move(decoded->pixels) : std::vector<Color32>{};
         },
         Texture2D::DecoderThreads::Any);
+}
+
+std::vector<Color32> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
+                                                   const PictureHeader& header) const {
+    auto decoded = DecodeRgba(bytes, header);
+    return decoded ? std::move(decoded->pixels) : std::vector<Color32>{};
 }
 
 namespace {

@@ -15,8 +15,12 @@ namespace Engine {
 // size in the header is checked before the library sees the bytes.
 class SdlPictureCodec final : public PictureCodec {
 public:
+    SdlPictureCodec();
+
     std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes) override;
     std::shared_ptr<Texture2D> DecodeOnFirstUse(std::vector<std::uint8_t> bytes) override;
+    std::vector<Color32> DecodePixels(std::span<const std::uint8_t> bytes,
+                                      const PictureHeader& header) const override;
 
     // The picture as an SDL surface (rows top to bottom), under the same checks as Decode; none
     // when it is no PNG or JPEG, too large, or broken.
@@ -33,8 +37,8 @@ private:
     // The header, when it is a PNG or JPEG header of a size the app accepts (a refused size is logged).
     static std::optional<PictureHeader> AcceptedHeader(std::span<const std::uint8_t> bytes);
     static SdlSurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes, const PictureHeader& header);
-    static std::optional<Decoded> DecodePixels(std::span<const std::uint8_t> bytes,
-                                               const PictureHeader& header);
+    static std::optional<Decoded> DecodeRgba(std::span<const std::uint8_t> bytes,
+                                             const PictureHeader& header);
     // A surface's pixels, rows bottom to top; none when it cannot be converted.
     static std::optional<Decoded> ToPixels(SDL_Surface& surface);
 };

@@ -185,12 +185,13 @@ TEST_F(CurlWebBackendTest, PicturesDecodeOnlyWhenTheyAreSmallEnoughPictures) {
     WebRequestOptions picture;
     picture.bodyCap = WebRequestOptions::PictureBodyCap;
 
-    const WebRequest cafe = Fetch(server.Url("/cafe.png"), picture);
-    ASSERT_NE(cafe.texture(), nullptr);
-    EXPECT_EQ(cafe.texture()->Width(), 912);
-    EXPECT_EQ(cafe.texture()->Height(), 360);
+    // Without a decode queue the world decodes at once.
+    const auto cafe = Fetch(server.Url("/cafe.png"), picture).DecodePicture().texture();
+    ASSERT_NE(cafe, nullptr);
+    EXPECT_EQ(cafe->Width(), 912);
+    EXPECT_EQ(cafe->Height(), 360);
     for (const char* path : {"/text.png", "/huge.png", "/wide.png", "/missing.png"})
-        EXPECT_EQ(Fetch(server.Url(path), picture).texture(), nullptr) << path;
+        EXPECT_EQ(Fetch(server.Url(path), picture).DecodePicture().texture(), nullptr) << path;
 }
 
 } // namespace
