@@ -16,6 +16,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../local-services.sh"
 quintara="$build/src/main/quintara"
 baseline="$build/bench/frames/frame_baseline"
 clock="$build/bench/frames/libframe_clock.so"

@@ -12,6 +12,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../local-services.sh"
 root=$(cd "$here/../.." && pwd)
 quintara="$build/src/main/quintara"
 standin="$build/tools/standin/quintara-standin"

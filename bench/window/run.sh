@@ -13,6 +13,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../local-services.sh"
 source=$(cd "$here/../.." && pwd)
 quintara="$build/src/main/quintara"
 baseline="$build/bench/window/window_baseline"
