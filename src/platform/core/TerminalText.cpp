@@ -1,23 +1,42 @@
-#include "main/TerminalText.h"
+#include "platform/core/TerminalText.h"
 
 #include <fmt/format.h>
 
-namespace Corvane::Quintara::Runner {
+namespace Engine {
 
 namespace {
 
-// The length of the valid UTF-8 sequence starting at `at`, or 0 when there is none.
+bool IsContinuation(unsigned char byte, unsigned char lowest = 0x80, unsigned char highest = 0xBF) {
+    return byte >= lowest && byte <= highest;
+}
+
+// The length of the well-formed UTF-8 sequence starting at `at`, or 0 when there is none. The
+// second byte's range rules out overlong forms, surrogates and code points beyond U+10FFFF.
 std::size_t SequenceLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || at + length > text.size())
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(text[at + i]);
+    };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char lowest = 0x80;
+    unsigned char highest = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        lowest = lead == 0xE0 ? 0xA0 : 0x80;
+        highest = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        lowest = lead == 0xF0 ? 0x90 : 0x80;
+        highest = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || at + length > text.size() || !IsContinuation(byte(1), lowest, highest))
         return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+    for (std::size_t i = 2; i < length; ++i)
+        if (!IsContinuation(byte(i)))
             return 0;
     return length;
 }
@@ -30,6 +49,14 @@ bool IsC1(std::string_view sequence) {
 } // namespace
 
 std::string TerminalText::Escape(std::string_view text) {
+    return Escaped(text, false);
+}
+
+std::string TerminalText::EscapeKeepingLineFeeds(std::string_view text) {
+    return Escaped(text, true);
+}
+
+std::string TerminalText::Escaped(std::string_view text, bool keepLineFeeds) {
     std::string escaped;
     escaped.reserve(text.size());
     std::size_t at = 0;
@@ -37,7 +64,8 @@ std::string TerminalText::Escape(std::string_view text) {
         const std::size_t length = SequenceLength(text, at);
         const std::string_view sequence = text.substr(at, length);
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (length == 0 || (length == 1 && (byte < 0x20 || byte == 0x7F))) {
+        const bool control = length == 1 && (byte < 0x20 || byte == 0x7F) && !(keepLineFeeds && byte == '\n');
+        if (length == 0 || control) {
             escaped += fmt::format("\\x{:02x}", byte);
             ++at;
             continue;
@@ -60,4 +88,4 @@ std::string TerminalText::Excerpt(std::string_view text) {
     return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
 }
 
-} // namespace Corvane::Quintara::Runner
+} // namespace Engine
