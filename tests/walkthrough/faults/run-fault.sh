@@ -18,6 +18,7 @@ trap 'rm -rf "$work"' EXIT
 } >"$work/case.script"
 
 # The app's own output alone goes to the file: the stand-in's lines are its own.
+# shellcheck disable=SC2016 # the inner shell expands them
 "$runner" "$standin" "$tls" "$data" --fault "$service:$fault" -- \
   bash -c 'exec "$@" >"$0" 2>&1' "$work/output" \
   "$quintara" --headless --script "$work/case.script" --content "$content" --location -22.9056,-47.0608
