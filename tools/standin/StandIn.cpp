@@ -86,7 +86,9 @@ public:
     void Answer(const httplib::Request& request, httplib::Response& response) const {
         if (m_Settings.delayMilliseconds > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(m_Settings.delayMilliseconds));
-        std::cout << "standin: GET " << request.path << std::endl;
+        // A refused path is not printed: it may carry anything, control characters included.
+        std::cout << "standin: GET " << (IsSafePath(request.path) ? request.path : "(a path it refuses)")
+                  << std::endl;
         if (!IsSafePath(request.path)) {
             response.status = 400;
             return;
