@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-open-sans
-  libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libpugixml-dev libutf8proc-dev
+  libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libexpat1-dev libutf8proc-dev
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libcpp-httplib-dev
   libgeoclue-2-dev openssl
 )

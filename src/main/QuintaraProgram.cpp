@@ -2,13 +2,13 @@
 
 #include "content/QuintaraSceneBuilder.h"
 #include "main/ContentLocation.h"
-#include "main/TerminalText.h"
 #include "main/WalkthroughExecutor.h"
 #include "main/WalkthroughParser.h"
 #include "main/WalkthroughScript.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/ConsoleLogSink.h"
 #include "platform/core/Log.h"
+#include "platform/core/TerminalText.h"
 #include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
@@ -26,6 +26,8 @@
 namespace Corvane::Quintara::Runner {
 
 namespace {
+
+using Engine::TerminalText;
 
 constexpr int Passed = 0;
 constexpr int ExpectationFailed = 1;

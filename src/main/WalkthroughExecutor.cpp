@@ -3,10 +3,10 @@
 #include "app/MenuController.h"
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
-#include "main/TerminalText.h"
 #include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/TerminalText.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/RectTransform.h"
@@ -28,6 +28,8 @@
 namespace Corvane::Quintara::Runner {
 
 namespace {
+
+using Engine::TerminalText;
 
 using Kind = WalkthroughCommand::Kind;
 using PointerType = Engine::PointerEvent::Type;

@@ -1,6 +1,6 @@
 #include "main/WalkthroughParser.h"
 
-#include "main/TerminalText.h"
+#include "platform/core/TerminalText.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,8 @@
 namespace Corvane::Quintara::Runner {
 
 namespace {
+
+using Engine::TerminalText;
 
 using Kind = WalkthroughCommand::Kind;
 

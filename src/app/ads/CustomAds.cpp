@@ -6,11 +6,11 @@
 #include "extensions/ListExtensions.h"
 #include "extensions/TextForm.h"
 #include "platform/core/Log.h"
+#include "platform/net/PercentEncoding.h"
 #include "platform/net/WebRequest.h"
 #include "platform/tasks/Awaitables.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
 
 namespace Corvane::Quintara::Ads {
@@ -19,27 +19,6 @@ namespace {
 
 using Engine::Log;
 using Geolocalization::GeolocalizationHelper;
-
-bool IsUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-// The cleaned key keeps every character the cleaning does not touch; those an address cannot
-// carry as they are (a letter outside the table, a slash, a '?') are percent-encoded.
-std::string EscapeForPath(std::string_view key) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const unsigned char c : key) {
-        if (IsUnreserved(c)) {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += Hex[c >> 4];
-            escaped += Hex[c & 0x0F];
-        }
-    }
-    return escaped;
-}
 
 bool ContainsUrl(const std::vector<CityImageLink>& ads, const std::string& url) {
     return std::any_of(ads.begin(), ads.end(), [&url](const CityImageLink& ad) { return ad.url == url; });
@@ -75,7 +54,11 @@ Engine::Task CustomAds::RequestAds() {
     while (!GeolocalizationHelper::IsDone())
         co_await Engine::NextFrame{};
     const std::string cityToSearch = GeolocalizationHelper::State() + GeolocalizationHelper::City();
-    const std::string cityUrl = m_Url + EscapeForPath(Geolocalization::URLCleaner::Clean(cityToSearch));
+    // The cleaned key keeps what the cleaning does not touch; only what a path segment cannot carry
+    // as it is (a letter outside the table, a slash, a '?') is percent-encoded.
+    const std::string cityUrl =
+        m_Url + Engine::PercentEncoding::Encode(Geolocalization::URLCleaner::Clean(cityToSearch),
+                                                Engine::PercentEncoding::PathSegmentPunctuation);
     Engine::WebRequestOptions options;
     options.bodyCap = m_ListBodyCap;
     const Engine::WebRequest request = Engine::WebRequest::Get(cityUrl, options);

@@ -43,6 +43,15 @@ TEST_F(CustomAdsTest, RequestsTheCleanedPlaceAndLogsTheLists) {
         << "the small download starts first; the marker counts in the host too";
 }
 
+TEST_F(CustomAdsTest, TheKeyIsEncodedOnlyWhereAnAddressCannotCarryIt) {
+    web.Respond("http://ip.test/json/",
+                Body(R"({"regionName":"(Rio), D+&=:@!*\u00e4~;$","city":"A/B?C#D%E\u001b"})"));
+    StartCatalogue();
+    const std::string key = "(rio),d+&=:@!*%C3%A4~;$a%2Fb%3Fc%23d%25e%1B";
+    EXPECT_TRUE(log.Contains("Searching city: https://ads.test/" + key));
+    EXPECT_THAT(web.Requests(), ElementsAre("http://ip.test/json/", "https://ads.test/" + key));
+}
+
 TEST_F(CustomAdsTest, LoadedAdsRotateInListOrder) {
     ServeList({A, B, C});
     StartCatalogue();
