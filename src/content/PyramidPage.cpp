@@ -17,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/AltText.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -127,6 +128,7 @@ void Pyramid(PageContext& context, Engine::GameObject& page, const PageRow& row,
         image.SetColor(context.ui.GetTheme().palette.secondary);
     pyramid.SetTag(std::string(PyramidPage::DropTag));
     pyramid.AddComponent<AdjustAlphaThreshold>();
+    pyramid.AddComponent<Engine::AltText>().SetText(context.texts.Label(row.name, "Pyramid"));
 }
 
 Engine::Text& Word(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string name,

@@ -9,6 +9,7 @@
 #include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/CancelButton.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -29,11 +30,13 @@ constexpr float Lift = 70.0f;
 // The shade reaches past the page's edges, so the lift never uncovers a strip of the page.
 constexpr float ShadeOverhang = 120.0f;
 
-// The popup's alpha; while it is fully away it lets taps through to the page below.
+// The popup's alpha; while it is fully away it lets taps through to the page below, and its
+// buttons are out of the keyboard's way.
 void SetPopupAlpha(Engine::GameObject& popup, float alpha) {
     if (auto* group = popup.GetComponent<Engine::CanvasGroup>()) {
         group->SetAlpha(alpha);
         group->SetBlocksRaycasts(alpha > 0.0f);
+        group->SetInteractable(alpha > 0.0f);
     }
 }
 
@@ -73,7 +76,10 @@ Engine::Button& Shade(PageContext& context, Engine::GameObject& popup) {
                                       {-ShadeOverhang, -ShadeOverhang});
     auto& image = shade.AddComponent<Engine::Image>();
     image.SetColor(context.ui.GetTheme().palette.title.WithAlpha(0.55f));
-    return shade.AddComponent<Engine::Button>();
+    // A tap beside the card closes it; the keyboard has the close button and Escape for that.
+    auto& button = shade.AddComponent<Engine::Button>();
+    button.SetInTabOrder(false);
+    return button;
 }
 
 } // namespace
@@ -111,6 +117,7 @@ MenuScreenResultsTipPopup& ResultsTipPopup::Build(PageContext& context, Engine::
     close.GetGameObject().GetRectTransform()->Stretch({0, 0}, {1, 0}, {CardPadding, CardPadding},
                                                       {CardPadding, -closeTop});
     close.onClick.Subscribe<&MenuScreenResultsTipPopup::Hide>(component);
+    popup.AddComponent<Engine::CancelButton>().SetButton(&close);
 
     component.SetTitle(&title);
     component.SetDescription(&description);

@@ -3,13 +3,30 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
 #include "platform/tasks/Awaitables.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Accessibility.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace Corvane::Quintara::Screen {
 
 Engine::Task MenuScreen::Open() {
     GetGameObject().SetActive(true);
+    TakeFocusAndAnnounce();
     co_await PlayTrigger("in");
+}
+
+// A page without a control (the assembly) leaves nothing focused, so that no key acts on the
+// page that has gone.
+void MenuScreen::TakeFocusAndAnnounce() {
+    Engine::GameObject& page = GetGameObject();
+    if (auto* events = page.GetScene().GetWorld().FindObjectOfType<Engine::EventSystem>())
+        if (!events->Focus().FocusFirstIn(page))
+            events->Focus().Focus(nullptr);
+    if (const auto* title = page.GetComponentInChildren<Engine::Text>())
+        Engine::Accessibility::Current().Announce(title->GetText());
 }
 
 Engine::Task MenuScreen::Close() {

@@ -17,7 +17,8 @@ namespace Corvane::Quintara::Screen {
 // (the count, not the clips' length); a page without an animator opens and closes at once.
 class MenuScreen : public Engine::Behaviour {
 public:
-    // Activates the page (its own OnEnable runs here), then plays "in".
+    // Activates the page (its own OnEnable runs here), hands the keyboard's focus to its first
+    // control and announces it to screen readers by its first text (its title), then plays "in".
     Engine::Task Open();
     // Plays "out", then deactivates the page. Pages that must tidy up first replace it and end by
     // awaiting the base Close.
@@ -30,6 +31,8 @@ protected:
     static void ShowContentFromStart(const Engine::Handle<Engine::RectTransform>& content);
 
 private:
+    void TakeFocusAndAnnounce();
+
     // Sets `trigger` on the page's own animator and waits one second per clip it then reports;
     // ends at once when the page has no animator.
     Engine::Task PlayTrigger(const char* trigger);

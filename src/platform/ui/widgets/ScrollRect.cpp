@@ -195,6 +195,11 @@ void ScrollRect::ScrollIntoView(const RectTransform& child) {
     m_Velocity = 0.0f;
 }
 
+void ScrollRect::OnDescendantFocused(const GameObject& focused) {
+    if (const RectTransform* rect = focused.GetRectTransform(); rect && IsActiveAndEnabled())
+        ScrollIntoView(*rect);
+}
+
 void ScrollRect::SetContentY(float y) {
     m_Content->SetAnchoredPosition({m_Content->AnchoredPosition().x, y});
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/events/IDragHandler.h"
 #include "platform/ui/events/IEndDragHandler.h"
 #include "platform/ui/events/IInitializePotentialDragHandler.h"
+#include "platform/ui/events/IFocusWithinHandler.h"
 #include "platform/ui/events/IScrollHandler.h"
 
 namespace Engine {
@@ -23,7 +24,8 @@ class ScrollRect : public Behaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
-                   public IScrollHandler {
+                   public IScrollHandler,
+                   public IFocusWithinHandler {
 public:
     RectTransform* Content() const { return m_Content.Get(); }
     void SetContent(RectTransform* content) { m_Content = content; }
@@ -49,6 +51,8 @@ public:
     // content) inside the view, its top first when it is taller than the view, within the
     // content's ends; a glide stops. Reads world rectangles: call it on a laid-out page.
     void ScrollIntoView(const RectTransform& child);
+    // Keyboard focus inside the content scrolls it into view.
+    void OnDescendantFocused(const GameObject& focused) override;
 
     // True while a drag holds the content or it still glides or springs back.
     bool NeedsFrame() const { return m_Dragging || m_Moving; }
