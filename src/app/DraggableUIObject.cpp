@@ -106,12 +106,19 @@ float DraggableUIObject::NearestDroppable(const Engine::Rect& area, float from, 
     return from;
 }
 
+std::optional<Engine::Vector2> DraggableUIObject::LiftedPoint() const {
+    const Engine::RectTransform* target = m_LiftedFraction ? ShownDropTarget() : nullptr;
+    if (!target)
+        return std::nullopt;
+    return PointOnMiddleLine(target->WorldRect(), *m_LiftedFraction);
+}
+
 std::optional<float> DraggableUIObject::LiftedPercent() const {
     const Engine::RectTransform* target = m_LiftedFraction ? ShownDropTarget() : nullptr;
     if (!target)
         return std::nullopt;
     const auto corners = target->GetWorldCorners();
-    return DropPercent(m_LiftedPoint.y, corners[0].y, corners[1].y);
+    return DropPercent(LiftedPoint()->y, corners[0].y, corners[1].y);
 }
 
 bool DraggableUIObject::LiftTo(float fraction) {
@@ -127,17 +134,20 @@ bool DraggableUIObject::LiftTo(float fraction) {
         OnDragBegin.Raise();
     }
     m_LiftedFraction = kept;
-    m_LiftedPoint = PointOnMiddleLine(area, kept);
-    GetTransform().SetPosition({m_LiftedPoint.x, m_LiftedPoint.y, 0.0f});
+    const Engine::Vector2 point = PointOnMiddleLine(area, kept);
+    GetTransform().SetPosition({point.x, point.y, 0.0f});
     return true;
 }
 
+// The pin stands exactly on the point, as a drag ending there leaves it, and the point is scored.
 void DraggableUIObject::DropLifted() {
-    if (!m_LiftedFraction)
-        return;
+    const std::optional<Engine::Vector2> point = LiftedPoint();
     m_LiftedFraction.reset();
+    if (!point)
+        return;
     Engine::PointerEventData drop;
-    drop.position = m_LiftedPoint;
+    drop.position = *point;
+    GetTransform().SetPosition({point->x, point->y, 0.0f});
     CheckPyramidPosition(drop);
 }
 

@@ -95,6 +95,8 @@ private:
     // The active element that carries the drop tag, found by tag alone, or none.
     const Engine::RectTransform* ShownDropTarget() const;
     static Engine::Vector2 PointOnMiddleLine(const Engine::Rect& area, float fraction);
+    // Where the lifted pin stands on the target as it lies now (a page sliding in moves it).
+    std::optional<Engine::Vector2> LiftedPoint() const;
     // The fraction moved inward from `from` until the middle line takes a drop there.
     float NearestDroppable(const Engine::Rect& area, float from, float inward) const;
 
@@ -103,8 +105,6 @@ private:
     std::string m_DropTag;
     Engine::Handle<StressorWithPin> m_StressorWithPin;
     std::optional<float> m_LiftedFraction;
-    // The lifted pin's point, kept as computed so that the drop scores exactly that point.
-    Engine::Vector2 m_LiftedPoint;
     // Where the pin stood (local x, y) when the lift began.
     Engine::Vector2 m_BeforeLift;
 };
