@@ -213,4 +213,17 @@ ContentSettings ContentSettings::FromJson(const JsonFile& file) {
     return settings;
 }
 
+ContentSettings ContentSettings::WithReducedMotion() const {
+    constexpr float ShortFade = 0.2f;
+    ContentSettings reduced = *this;
+    for (ScreenAnimation::Phase* phase : {&reduced.m_Animation.in, &reduced.m_Animation.out}) {
+        phase->slide = 0.0f;
+        phase->duration = std::min(phase->duration, ShortFade);
+    }
+    reduced.m_Assembly.flies = false;
+    reduced.m_Chart.duration = 0.0f;
+    reduced.m_ReducedMotion = true;
+    return reduced;
+}
+
 } // namespace Corvane::Quintara::Content

@@ -109,10 +109,12 @@ void UseThemeFont(Engine::World& world, const Theme& theme, const std::filesyste
 
 } // namespace
 
-void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::path& contentDirectory) {
+void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::path& contentDirectory,
+                                 bool reducedMotion) {
     // Everything is read and checked first: a broken file stops the start before any object exists.
     const PageTexts texts = PageTexts::Load(contentDirectory / "texts.json");
-    const ContentSettings settings = ContentSettings::Load(contentDirectory / "settings.json");
+    const ContentSettings authored = ContentSettings::Load(contentDirectory / "settings.json");
+    const ContentSettings settings = reducedMotion ? authored.WithReducedMotion() : authored;
     UseThemeFont(world, settings.GetTheme(), contentDirectory / "settings.json");
     const ServiceSettings services = ServiceSettings::Load(contentDirectory / "services.json")
                                          .WithOverrides(LinkAddresses::ProcessEnvironment);

@@ -1,12 +1,14 @@
 #include "content/ResultsTipPopup.h"
 
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
+#include "content/ContentSettings.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/events/FocusScope.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/CancelButton.h"
@@ -46,21 +48,24 @@ Engine::AnimationClip Hold(float alpha) {
     return clip;
 }
 
-Engine::AnimationClip Move(float seconds, float fromAlpha, float toAlpha, float fromLift, float toLift) {
+Engine::AnimationClip Move(float seconds, float fromAlpha, float toAlpha, float fromLift, float toLift,
+                           float lift) {
     Engine::AnimationClip clip(seconds);
     clip.AddPropertyTrack(Engine::AnimationCurve::EaseInOut(0.0f, fromAlpha, seconds, toAlpha),
                           SetPopupAlpha);
     clip.AddOffsetTrack(Engine::AnimationCurve::EaseInOut(0.0f, fromLift, seconds, toLift),
-                        {0.0f, -Lift, 0.0f});
+                        {0.0f, -lift, 0.0f});
     return clip;
 }
 
-void AddAnimator(Engine::GameObject& popup) {
+// Under reduced motion the popup only fades.
+void AddAnimator(Engine::GameObject& popup, bool reducedMotion) {
+    const float lift = reducedMotion ? 0.0f : Lift;
     Engine::AnimatorController controller;
     controller.AddState("Hidden", Hold(0.0f));
-    controller.AddState("In", Move(InSeconds, 0.0f, 1.0f, 1.0f, 0.0f));
+    controller.AddState("In", Move(InSeconds, 0.0f, 1.0f, 1.0f, 0.0f, lift));
     controller.AddState("Shown", Hold(1.0f));
-    controller.AddState("Out", Move(OutSeconds, 1.0f, 0.0f, 0.0f, 1.0f));
+    controller.AddState("Out", Move(OutSeconds, 1.0f, 0.0f, 0.0f, 1.0f, lift));
     controller.SetDefaultState("Hidden");
     // A second tip while one shows comes in again; a close while it comes in turns it round.
     controller.AddAnyStateTransition("In", "In");
@@ -118,11 +123,12 @@ MenuScreenResultsTipPopup& ResultsTipPopup::Build(PageContext& context, Engine::
                                                       {CardPadding, -closeTop});
     close.onClick.Subscribe<&MenuScreenResultsTipPopup::Hide>(component);
     popup.AddComponent<Engine::CancelButton>().SetButton(&close);
+    popup.AddComponent<Engine::FocusScope>();
 
     component.SetTitle(&title);
     component.SetDescription(&description);
     component.SetContent(&content);
-    AddAnimator(popup);
+    AddAnimator(popup, context.settings.ReducedMotion());
     return component;
 }
 

@@ -19,11 +19,12 @@ Engine::Task MenuScreen::Open() {
 }
 
 // A page without a control (the assembly) leaves nothing focused, so that no key acts on the
-// page that has gone.
+// page that has gone. The page still shows from its start: its scroll view is not moved to the
+// control (the arrows and Page Down scroll it, Tab brings the next control into view).
 void MenuScreen::TakeFocusAndAnnounce() {
     Engine::GameObject& page = GetGameObject();
     if (auto* events = page.GetScene().GetWorld().FindObjectOfType<Engine::EventSystem>())
-        if (!events->Focus().FocusFirstIn(page))
+        if (!events->Focus().FocusFirstIn(page, Engine::KeyboardFocus::Reveal::StayPut))
             events->Focus().Focus(nullptr);
     if (const auto* title = page.GetComponentInChildren<Engine::Text>())
         Engine::Accessibility::Current().Announce(title->GetText());

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/ui/events/FocusScope.h"
 #include "platform/ui/events/ICancelHandler.h"
 #include "platform/ui/events/IFocusWithinHandler.h"
 #include "platform/ui/events/IFocusable.h"
@@ -34,7 +35,7 @@ bool KeyboardFocus::CanTakeFocus(const GameObject& object) {
                        [](const IFocusable* focusable) { return focusable->CanTakeFocus(); });
 }
 
-void KeyboardFocus::Focus(GameObject* object) {
+void KeyboardFocus::Focus(GameObject* object, Reveal reveal) {
     GameObject* previous = Focused();
     if (previous == object)
         return;
@@ -43,16 +44,18 @@ void KeyboardFocus::Focus(GameObject* object) {
     if (!object)
         return;
     TellFocus(object, true);
+    if (reveal == Reveal::StayPut)
+        return;
     for (Transform* node = object->GetTransform().Parent(); node; node = node->Parent())
         ForEachLiveHandler<IFocusWithinHandler>(
             Handle<GameObject>(&node->GetGameObject()),
             [&](IFocusWithinHandler& handler) { handler.OnDescendantFocused(*object); });
 }
 
-bool KeyboardFocus::FocusFirstIn(const GameObject& root) {
+bool KeyboardFocus::FocusFirstIn(const GameObject& root, Reveal reveal) {
     for (GameObject* object : Order())
-        if (object->GetTransform().IsChildOf(root.GetTransform()) || object == &root) {
-            Focus(object);
+        if (object->GetTransform().IsChildOf(root.GetTransform())) {
+            Focus(object, reveal);
             return true;
         }
     return false;
@@ -113,7 +116,11 @@ bool KeyboardFocus::OfferToKeyHandlers(const KeyEvent& event) {
 // From the focused object's place among all active objects, so that a control that has just
 // become unable to take focus (a toggle locked by the one before) still counts as the start.
 void KeyboardFocus::Move(int direction) {
-    const std::vector<GameObject*> objects = ActiveObjects();
+    std::vector<GameObject*> objects = ActiveObjects();
+    if (const GameObject* scope = NearestHandler<FocusScope>(Focused()))
+        std::erase_if(objects, [&](const GameObject* object) {
+            return !object->GetTransform().IsChildOf(scope->GetTransform());
+        });
     const auto count = static_cast<long>(objects.size());
     if (count == 0)
         return;

@@ -14,7 +14,7 @@ class GameObject;
 // pages are built in, which reads top to bottom). A key goes first to the key handlers of the
 // focused object and its ancestors; an unused Tab or Shift+Tab moves focus (round the ends),
 // Enter or Space submits the focused object, and a back key asks the cancel handlers, front-most
-// first. Focus is shown (Visible) from the first key on and hidden again by a pointer press, so
+// first. Within a FocusScope, Tab keeps to the scope. Focus is shown (Visible) from the first key on and hidden again by a pointer press, so
 // that a person who taps sees no ring.
 class KeyboardFocus {
 public:
@@ -23,12 +23,14 @@ public:
     bool Visible() const;
     void SetVisible(bool visible) { m_Visible = visible; }
 
+    enum class Reveal { ScrollIntoView, StayPut };
     // Moves focus (none clears it): the old object hears that it lost it, the new one that it
-    // has it, and its ancestors (scroll views) that a descendant has it.
-    void Focus(GameObject* object);
+    // has it, and, unless told to stay put, its ancestors that a descendant has it (so scroll
+    // views bring it into view).
+    void Focus(GameObject* object, Reveal reveal = Reveal::ScrollIntoView);
     // Focuses the first object under `root` that can take focus; false, and focus left where it
     // was, when there is none.
-    bool FocusFirstIn(const GameObject& root);
+    bool FocusFirstIn(const GameObject& root, Reveal reveal = Reveal::ScrollIntoView);
     void Deliver(const KeyEvent& event);
 
     // The objects Tab visits, in order.

@@ -4,6 +4,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/World.h"
 #include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/drawing/RectMask2D.h"
 #include "platform/ui/drawing/VertexHelper.h"
 #include "platform/ui/events/EventSystem.h"
 
@@ -54,9 +55,10 @@ void FocusRing::Update() {
         m_EventSystem = GetGameObject().GetScene().GetWorld().FindObjectOfType<EventSystem>();
     const EventSystem* events = m_EventSystem.Get();
     GameObject* target = events && events->Focus().Visible() ? events->Focus().Focused() : nullptr;
-    const bool shown = target && target->GetRectTransform();
+    const std::optional<Rect> seen = target ? SeenRect(*target) : std::nullopt;
+    const bool shown = seen.has_value();
     if (shown)
-        FollowTarget(*target);
+        FollowTarget(*target, *seen);
     if (shown != m_Shown || m_Target != target) {
         m_Shown = shown;
         m_Target = target;
@@ -64,10 +66,25 @@ void FocusRing::Update() {
     }
 }
 
-// The ring's own rect is the target's, in this object's parent's units; the bands lie outside it.
-void FocusRing::FollowTarget(const GameObject& target) {
+// The part of the target its scroll views let through, or none when it is scrolled out of sight.
+std::optional<Rect> FocusRing::SeenRect(const GameObject& target) {
+    const RectTransform* rect = target.GetRectTransform();
+    if (!rect)
+        return std::nullopt;
+    const Rect whole = rect->WorldRect();
+    const std::optional<Rect> clip = RectMask2D::ClipRectFor(*rect);
+    if (!clip)
+        return whole;
+    const Rect seen = Rect::Intersection(whole, *clip);
+    if (seen.width <= 0.0f || seen.height <= 0.0f)
+        return std::nullopt;
+    return seen;
+}
+
+// The ring's own rect is the seen part of the target, in this object's parent's units; the bands
+// lie outside it.
+void FocusRing::FollowTarget(const GameObject& target, const Rect& world) {
     RectTransform& own = GetRectTransform();
-    const Rect world = target.GetRectTransform()->WorldRect();
     const Transform* parent = own.Parent();
     const float scale = parent ? parent->LossyScale().x : 1.0f;
     const Vector2 size{world.width / scale, world.height / scale};

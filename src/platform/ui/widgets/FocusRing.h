@@ -4,6 +4,8 @@
 #include "platform/scene/Handle.h"
 #include "platform/ui/drawing/Graphic.h"
 
+#include <optional>
+
 namespace Engine {
 
 class EventSystem;
@@ -11,7 +13,7 @@ class EventSystem;
 // Draws the keyboard's focus around the focused object's rect: a light band on the rect's edge
 // inside a dark band, so that whatever lies around (a light page, a dark button) one of the two
 // stands out from it. Shown only while the focus is visible (a key was the last input), faded
-// with the focused object's canvas groups. Put it last under the canvas, so that it is drawn
+// with the focused object's canvas groups, around the part of it its scroll views show. Put it last under the canvas, so that it is drawn
 // over everything; it takes no taps.
 class FocusRing : public Graphic {
 public:
@@ -34,7 +36,8 @@ protected:
     void OnPopulateMesh(VertexHelper& vertexHelper) override;
 
 private:
-    void FollowTarget(const GameObject& target);
+    static std::optional<Rect> SeenRect(const GameObject& target);
+    void FollowTarget(const GameObject& target, const Rect& world);
 
     Bands m_Bands;
     Handle<EventSystem> m_EventSystem;
