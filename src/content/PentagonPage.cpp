@@ -58,9 +58,9 @@ Rects BuildItems(PageContext& context, Engine::GameObject& page) {
     for (int item = 0; item < PentagonFigure::Corners; ++item) {
         const float offset = (2.0f - static_cast<float>(item)) * ItemPitch;
         Engine::RectTransform& rect =
-            *PentagonFigure::Chip(context, items.GetTransform(), "Item" + std::to_string(item), {0.0f, offset},
-                                 Look(context))
-                .GetRectTransform();
+            *PentagonFigure::Chip(context, items.GetTransform(), "Item" + std::to_string(item),
+                                  {0.0f, offset}, Look(context))
+                 .GetRectTransform();
         // What fades an item that does not fly.
         rect.GetGameObject().AddComponent<Engine::CanvasGroup>();
         rects.emplace_back(rect);

@@ -1,4 +1,3 @@
-#include "content/ContentSettings.h"
 #include "content/PyramidPage.h"
 
 #include "app/AdjustAlphaThreshold.h"
@@ -9,6 +8,7 @@
 #include "app/screen/stress/MenuScreenStress.h"
 #include "app/screen/stress/StressStressor.h"
 #include "content/ArtLibrary.h"
+#include "content/ContentSettings.h"
 #include "content/PageTexts.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -17,8 +17,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/drawing/CanvasGroup.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/AltText.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -224,11 +224,11 @@ void SetGroupAlpha(Engine::GameObject& object, float alpha) {
 // the pin and in again on the pyramid, moving only while it is unseen.
 void AnimateDrag(Engine::GameObject& drag, Vector2 travel, bool reducedMotion) {
     Engine::AnimationClip clip(TutorialLoop);
-    const Engine::AnimationCurve way = reducedMotion
-                                           ? Engine::AnimationCurve{{0, 0}, {1.0f, 0}, {1.05f, 1}, {TutorialLoop, 1}}
-                                           : Engine::AnimationCurve{{0, 0}, {0.5f, 0}, {1.7f, 1}, {TutorialLoop, 1}};
+    const Engine::AnimationCurve way =
+        reducedMotion ? Engine::AnimationCurve{{0, 0}, {1.0f, 0}, {1.05f, 1}, {TutorialLoop, 1}}
+                      : Engine::AnimationCurve{{0, 0}, {0.5f, 0}, {1.7f, 1}, {TutorialLoop, 1}};
     const Engine::AnimationCurve shown =
-        reducedMotion ? Engine::AnimationCurve{{0, 0},    {0.3f, 1}, {0.8f, 1}, {1.0f, 0},        {1.05f, 0},
+        reducedMotion ? Engine::AnimationCurve{{0, 0},     {0.3f, 1}, {0.8f, 1}, {1.0f, 0},        {1.05f, 0},
                                                {1.35f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}}
                       : Engine::AnimationCurve{{0, 0}, {0.3f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}};
     clip.AddOffsetTrack(way, {travel.x, travel.y, 0});

@@ -59,7 +59,15 @@ TEST_F(PinKeys, APinPlacedByKeysRatesLogsAndStandsExactlyAsADragToTheSamePoint) 
         {{{Key::Home}, {Key::Return}}, "sono 0%"},
         {{{Key::Home}, {Key::Down}, {Key::Return}}, "sono 0%"},
         {{{Key::End}, {Key::PageUp}, {Key::Return}}, "sono 100%"},
-        {{{Key::Home}, {Key::Up}, {Key::Up}, {Key::Up}, {Key::Up}, {Key::Up}, {Key::Up}, {Key::Up}, {Key::Return}},
+        {{{Key::Home},
+          {Key::Up},
+          {Key::Up},
+          {Key::Up},
+          {Key::Up},
+          {Key::Up},
+          {Key::Up},
+          {Key::Up},
+          {Key::Return}},
          "sono 7%"},
     };
     for (const Case& c : cases) {
@@ -85,10 +93,10 @@ TEST_F(PinKeys, APinPlacedByKeysRatesLogsAndStandsExactlyAsADragToTheSamePoint) 
 TEST_F(PinKeys, ThePinMovesByAHundredthAndATenthAndStopsAtTheEndsOfTheScale) {
     Focus(byKeys);
     const std::pair<KeyEvent, const char*> steps[] = {
-        {{Key::Up}, "slider \"SONO\" 51%"},        {{Key::PageUp}, "slider \"SONO\" 61%"},
-        {{Key::End}, "slider \"SONO\" 100%"},      {{Key::Up}, "slider \"SONO\" 100%"},
-        {{Key::PageDown}, "slider \"SONO\" 90%"},  {{Key::Home}, "slider \"SONO\" 0%"},
-        {{Key::PageDown}, "slider \"SONO\" 0%"},   {{Key::Down}, "slider \"SONO\" 0%"},
+        {{Key::Up}, "slider \"SONO\" 51%"},       {{Key::PageUp}, "slider \"SONO\" 61%"},
+        {{Key::End}, "slider \"SONO\" 100%"},     {{Key::Up}, "slider \"SONO\" 100%"},
+        {{Key::PageDown}, "slider \"SONO\" 90%"}, {{Key::Home}, "slider \"SONO\" 0%"},
+        {{Key::PageDown}, "slider \"SONO\" 0%"},  {{Key::Down}, "slider \"SONO\" 0%"},
     };
     for (const auto& [key, described] : steps) {
         Press({key});

@@ -207,8 +207,8 @@ TEST(ContentSettings, ReducedMotionOnlyFadesAndKeepsEveryWait) {
         EXPECT_GT(phase->duration, 0.0f);
         // The fade runs whole within the shorter phase: the same alphas at the same fractions.
         for (const float fraction : {0.0f, 0.25f, 0.5f, 1.0f})
-            EXPECT_NEAR(phase->fade.Evaluate(fraction * phase->duration), was->fade.Evaluate(fraction * was->duration),
-                        1e-4f)
+            EXPECT_NEAR(phase->fade.Evaluate(fraction * phase->duration),
+                        was->fade.Evaluate(fraction * was->duration), 1e-4f)
                 << fraction;
     }
     EXPECT_FALSE(reduced.Assembly().flies);

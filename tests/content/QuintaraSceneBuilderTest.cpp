@@ -5,6 +5,7 @@
 #include "app/MenuController.h"
 #include "app/screen/intro/MenuScreenHowToPlay.h"
 #include "app/screen/intro/MenuScreenIntro.h"
+#include "content/ContentSettings.h"
 #include "content/StressorCatalogue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/drawing/PictureCodec.h"
 #include "platform/ui/drawing/Texture2D.h"
 #include "platform/ui/drawing/UiSystem.h"
-#include "content/ContentSettings.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/CancelButton.h"
 #include "platform/ui/widgets/FocusRing.h"
@@ -353,13 +353,13 @@ TEST_F(SceneBuilder, TheFocusRingStandsOutFromEveryColourOfThePalette) {
     EXPECT_EQ(&canvas->GetTransform().Children().back()->GetGameObject(), ringObject) << "drawn over all";
     const auto& bands = ringObject->GetComponent<Engine::FocusRing>()->GetBands();
     EXPECT_GE(Contrast(bands.outer, bands.inner), 3.0);
-    const auto& palette = Corvane::Quintara::Content::ContentSettings::Load(Testing::ContentDirectory() /
-                                                                            "settings.json")
-                              .GetTheme()
-                              .palette;
-    for (const Engine::Color& colour : {palette.background, palette.surface, palette.primary, palette.onPrimary,
-                                        palette.secondary, palette.onSecondary, palette.title, palette.text,
-                                        palette.heading, palette.accent})
+    const auto& palette =
+        Corvane::Quintara::Content::ContentSettings::Load(Testing::ContentDirectory() / "settings.json")
+            .GetTheme()
+            .palette;
+    for (const Engine::Color& colour :
+         {palette.background, palette.surface, palette.primary, palette.onPrimary, palette.secondary,
+          palette.onSecondary, palette.title, palette.text, palette.heading, palette.accent})
         EXPECT_GE(std::max(Contrast(bands.outer, colour), Contrast(bands.inner, colour)), 3.0)
             << colour.r << " " << colour.g << " " << colour.b;
 }
@@ -376,7 +376,8 @@ TEST_F(SceneBuilder, EveryPageBackAnswersTheBackKeysAndNoOtherPageHasOne) {
             EXPECT_EQ(cancel, nullptr) << name;
         }
     }
-    for (const char* popup : {"Canvas/Screens/ResultsMais/TipPopup", "Canvas/Screens/ResultsMenos/TipPopup"}) {
+    for (const char* popup :
+         {"Canvas/Screens/ResultsMais/TipPopup", "Canvas/Screens/ResultsMenos/TipPopup"}) {
         const auto* close = Find(popup)->GetComponent<Engine::CancelButton>();
         ASSERT_NE(close, nullptr) << popup;
         EXPECT_EQ(close->GetButton(), &ButtonAt(std::string(popup) + "/Card/Close"));

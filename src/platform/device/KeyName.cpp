@@ -64,8 +64,8 @@ std::optional<KeyEvent> KeyName::Parse(std::string_view text) {
             if (!*flag && TakePrefix(folded, prefix))
                 more = *flag = true;
     }
-    const auto named =
-        std::find_if(Names.begin(), Names.end(), [&](const NamedKey& entry) { return Folded(entry.name) == folded; });
+    const auto named = std::find_if(Names.begin(), Names.end(),
+                                    [&](const NamedKey& entry) { return Folded(entry.name) == folded; });
     if (named == Names.end())
         return std::nullopt;
     event.key = named->key;
@@ -80,8 +80,8 @@ std::string KeyName::Format(const KeyEvent& event) {
         text += "Alt+";
     if (event.shift)
         text += "Shift+";
-    const auto named =
-        std::find_if(Names.begin(), Names.end(), [&](const NamedKey& entry) { return entry.key == event.key; });
+    const auto named = std::find_if(Names.begin(), Names.end(),
+                                    [&](const NamedKey& entry) { return entry.key == event.key; });
     return text + std::string(named->name);
 }
 

@@ -271,11 +271,11 @@ bool SdlWindowApp::HandleFinger(const SDL_TouchFingerEvent& finger) {
 // The keys the UI answers to; held keys repeat, as a person holding Down expects.
 bool SdlWindowApp::HandleKey(const SDL_KeyboardEvent& key) {
     static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-        {SDLK_TAB, Key::Tab},         {SDLK_RETURN, Key::Return},      {SDLK_KP_ENTER, Key::Return},
-        {SDLK_SPACE, Key::Space},     {SDLK_ESCAPE, Key::Escape},      {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_AC_BACK, Key::Back},    {SDLK_UP, Key::Up},              {SDLK_DOWN, Key::Down},
-        {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},        {SDLK_PAGEUP, Key::PageUp},
-        {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_HOME, Key::Home},        {SDLK_END, Key::End},
+        {SDLK_TAB, Key::Tab},           {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
+        {SDLK_SPACE, Key::Space},       {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_AC_BACK, Key::Back},      {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},   {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
     };
     const auto* known = std::find_if(std::begin(Keys), std::end(Keys),
                                      [&](const auto& entry) { return entry.first == key.keysym.sym; });

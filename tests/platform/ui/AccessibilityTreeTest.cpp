@@ -54,7 +54,8 @@ protected:
     }
 
     Engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text) {
-        Engine::Text& label = scene().CreateUiObject(name, &parent.GetTransform()).AddComponent<Engine::Text>();
+        Engine::Text& label =
+            scene().CreateUiObject(name, &parent.GetTransform()).AddComponent<Engine::Text>();
         label.SetText(text);
         return label;
     }
@@ -62,7 +63,8 @@ protected:
     std::vector<std::string> Descriptions() {
         std::vector<std::string> lines;
         for (const AccessibleNode& node : Engine::AccessibilityTree::Build(world))
-            lines.push_back(node.object->Name() + ": " + node.Description() + (node.focused ? " (focused)" : ""));
+            lines.push_back(node.object->Name() + ": " + node.Description() +
+                            (node.focused ? " (focused)" : ""));
         return lines;
     }
 
@@ -70,9 +72,10 @@ protected:
 };
 
 TEST_F(Tree, ReadsWhatShowsInHierarchyOrderWithEachControlNamedByItsTexts) {
-    EXPECT_THAT(Descriptions(), ElementsAre("Title: text \"Escolha cinco\"", "Next: button \"Continuar\"",
-                                            "Locked: button \"Voltar\" disabled", "Entry: toggle \"Trabalho\" on",
-                                            "Pyramid: image \"Pirâmide\"", "Pin: slider \"CASAL\" 57.3%"));
+    EXPECT_THAT(Descriptions(),
+                ElementsAre("Title: text \"Escolha cinco\"", "Next: button \"Continuar\"",
+                            "Locked: button \"Voltar\" disabled", "Entry: toggle \"Trabalho\" on",
+                            "Pyramid: image \"Pirâmide\"", "Pin: slider \"CASAL\" 57.3%"));
 }
 
 TEST_F(Tree, FollowsTheSceneAsItChanges) {

@@ -58,7 +58,9 @@ TEST_F(Keys, TabAndShiftTabWalkTheControlsThatCanTakeFocusInHierarchyOrderRoundT
     };
     const std::vector<std::vector<Step>> paths = {
         {{{Key::Tab}, "First"}, {{Key::Tab}, "Toggle"}, {{Key::Tab}, "Last"}, {{Key::Tab}, "First"}},
-        {{{Key::Tab, true}, "Last"}, {{Key::Tab, true}, "Toggle"}, {{Key::Tab, true}, "First"},
+        {{{Key::Tab, true}, "Last"},
+         {{Key::Tab, true}, "Toggle"},
+         {{Key::Tab, true}, "First"},
          {{Key::Tab, true}, "Last"}},
         {{{Key::Tab}, "First"}, {{Key::Tab, true}, "Last"}, {{Key::Tab}, "First"}},
         // Keys that are neither Tab nor a control's own leave the focus where it is.
@@ -190,7 +192,8 @@ protected:
         content->GetRectTransform()->SetPivot({0.5f, 1.0f});
         scroll->SetContent(content->GetRectTransform());
         for (int row = 0; row < 10; ++row) {
-            GameObject& button = scene().CreateUiObject("Row" + std::to_string(row), &content->GetTransform());
+            GameObject& button =
+                scene().CreateUiObject("Row" + std::to_string(row), &content->GetTransform());
             button.GetRectTransform()->Stretch({0, 1}, {1, 1}, {0, -300.0f * (row + 1)}, {0, 300.0f * row});
             button.AddComponent<Engine::Image>();
             rows.push_back(&button.AddComponent<Engine::Button>());
@@ -198,7 +201,9 @@ protected:
         Frames(1);
     }
 
-    float Top(int row) const { return rows[static_cast<std::size_t>(row)]->GetGameObject().GetRectTransform()->WorldRect().Max().y; }
+    float Top(int row) const {
+        return rows[static_cast<std::size_t>(row)]->GetGameObject().GetRectTransform()->WorldRect().Max().y;
+    }
 
     Engine::ScrollRect* scroll = nullptr;
     GameObject* content = nullptr;

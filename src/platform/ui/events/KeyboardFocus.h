@@ -14,8 +14,8 @@ class GameObject;
 // pages are built in, which reads top to bottom). A key goes first to the key handlers of the
 // focused object and its ancestors; an unused Tab or Shift+Tab moves focus (round the ends),
 // Enter or Space submits the focused object, and a back key asks the cancel handlers, front-most
-// first. Within a FocusScope, Tab keeps to the scope. Focus is shown (Visible) from the first key on and hidden again by a pointer press, so
-// that a person who taps sees no ring.
+// first. Within a FocusScope, Tab keeps to the scope. Focus is shown (Visible) from the first key on and
+// hidden again by a pointer press, so that a person who taps sees no ring.
 class KeyboardFocus {
 public:
     GameObject* Focused() const { return m_Focused.Get(); }

@@ -11,8 +11,9 @@ class World;
 
 // The scene as a screen reader reads it, in reading order (hierarchy order over the active
 // objects): a component that describes itself (IAccessible), a toggle or a button in the Tab
-// order, named by the texts below it (a picture button by its text alternative), an image with a text alternative (AltText), and every other
-// text that shows. Anything faded out whole (canvas group alpha 0) is not read.
+// order, named by the texts below it (a picture button by its text alternative), an image with a text
+// alternative (AltText), and every other text that shows. Anything faded out whole (canvas group alpha 0) is
+// not read.
 class AccessibilityTree {
 public:
     static std::vector<AccessibleNode> Build(const World& world);

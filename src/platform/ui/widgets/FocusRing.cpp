@@ -27,9 +27,9 @@ void AddBand(VertexHelper& helper, const Rect& rect, float width, Color32 color)
         helper.AddTriangle(start, start + 1, start + 2);
         helper.AddTriangle(start + 2, start + 3, start);
     };
-    quad(left, bottom, right, rect.y);                             // below
-    quad(left, rect.y + rect.height, right, top);                  // above
-    quad(left, rect.y, rect.x, rect.y + rect.height);              // left
+    quad(left, bottom, right, rect.y);                              // below
+    quad(left, rect.y + rect.height, right, top);                   // above
+    quad(left, rect.y, rect.x, rect.y + rect.height);               // left
     quad(rect.x + rect.width, rect.y, right, rect.y + rect.height); // right
 }
 

@@ -13,8 +13,8 @@ class EventSystem;
 // Draws the keyboard's focus around the focused object's rect: a light band on the rect's edge
 // inside a dark band, so that whatever lies around (a light page, a dark button) one of the two
 // stands out from it. Shown only while the focus is visible (a key was the last input), faded
-// with the focused object's canvas groups, around the part of it its scroll views show. Put it last under the canvas, so that it is drawn
-// over everything; it takes no taps.
+// with the focused object's canvas groups, around the part of it its scroll views show. Put it last under the
+// canvas, so that it is drawn over everything; it takes no taps.
 class FocusRing : public Graphic {
 public:
     struct Bands {

@@ -7,8 +7,8 @@
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
 #include "platform/ui/events/IEndDragHandler.h"
-#include "platform/ui/events/IInitializePotentialDragHandler.h"
 #include "platform/ui/events/IFocusWithinHandler.h"
+#include "platform/ui/events/IInitializePotentialDragHandler.h"
 #include "platform/ui/events/IKeyHandler.h"
 #include "platform/ui/events/IScrollHandler.h"
 
