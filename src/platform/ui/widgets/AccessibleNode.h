@@ -29,8 +29,8 @@ struct AccessibleNode {
     Rect bounds;
     Handle<GameObject> object;
 
-    // "button", "toggle", ...: the role in the words of the log and of ARIA ("button",
-    // "checkbox" for a toggle, "slider", "text", "img").
+    // "button", "toggle", "slider", "text", "image": the role as the log writes it (ARIA's are
+    // button, checkbox, slider, none and img).
     static const char* RoleName(Role role);
     // As `describe` logs it and `expect described` compares it: the role, the name in quotes,
     // then the state: `toggle "Trabalho" on`, `slider "TRABALHO" 57.3%`, `button "Próximo" disabled`.
