@@ -18,6 +18,14 @@ Engine::Task MenuScreen::Open() {
     co_await PlayTrigger("in");
 }
 
+// A key held or pressed twice while the page leaves must not press its controls again.
+void MenuScreen::LetGoOfFocus() {
+    auto* events = GetGameObject().GetScene().GetWorld().FindObjectOfType<Engine::EventSystem>();
+    const Engine::GameObject* focused = events ? events->Focus().Focused() : nullptr;
+    if (focused && focused->GetTransform().IsChildOf(GetTransform()))
+        events->Focus().Focus(nullptr);
+}
+
 // A page without a control (the assembly) leaves nothing focused, so that no key acts on the
 // page that has gone. The page still shows from its start: its scroll view is not moved to the
 // control (the arrows and Page Down scroll it, Tab brings the next control into view).
@@ -33,6 +41,7 @@ void MenuScreen::TakeFocusAndAnnounce() {
 Engine::Task MenuScreen::Close() {
     // The page may be gone by the time "out" has played.
     const Engine::Handle<MenuScreen> self(this);
+    LetGoOfFocus();
     co_await PlayTrigger("out");
     if (self)
         self->GetGameObject().SetActive(false);

@@ -20,7 +20,7 @@ public:
     // Activates the page (its own OnEnable runs here), hands the keyboard's focus to its first
     // control and announces it to screen readers by its first text (its title), then plays "in".
     Engine::Task Open();
-    // Plays "out", then deactivates the page. Pages that must tidy up first replace it and end by
+    // Lets go of the keyboard's focus, plays "out", then deactivates the page. Pages that must tidy up first replace it and end by
     // awaiting the base Close.
     virtual Engine::Task Close();
     // Prepares the page for a new assessment; nothing in the base.
@@ -32,6 +32,7 @@ protected:
 
 private:
     void TakeFocusAndAnnounce();
+    void LetGoOfFocus();
 
     // Sets `trigger` on the page's own animator and waits one second per clip it then reports;
     // ends at once when the page has no animator.

@@ -268,7 +268,8 @@ bool SdlWindowApp::HandleFinger(const SDL_TouchFingerEvent& finger) {
     return true;
 }
 
-// The keys the UI answers to; held keys repeat, as a person holding Down expects.
+// The keys the UI answers to. Held arrows, page keys and Tab repeat, as a person holding Down
+// expects; a held Enter or Escape acts once, so that it cannot run through pages.
 bool SdlWindowApp::HandleKey(const SDL_KeyboardEvent& key) {
     static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
         {SDLK_TAB, Key::Tab},           {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
@@ -286,6 +287,8 @@ bool SdlWindowApp::HandleKey(const SDL_KeyboardEvent& key) {
     event.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
     event.alt = (key.keysym.mod & KMOD_ALT) != 0;
     event.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (key.repeat && (event.IsSubmit() || event.IsBack()))
+        return false;
     Input::Current().PushKey(event);
     return true;
 }
