@@ -353,10 +353,9 @@ TEST_F(SceneBuilder, TheFocusRingStandsOutFromEveryColourOfThePalette) {
     EXPECT_EQ(&canvas->GetTransform().Children().back()->GetGameObject(), ringObject) << "drawn over all";
     const auto& bands = ringObject->GetComponent<Engine::FocusRing>()->GetBands();
     EXPECT_GE(Contrast(bands.outer, bands.inner), 3.0);
-    const auto& palette =
-        Corvane::Quintara::Content::ContentSettings::Load(Testing::ContentDirectory() / "settings.json")
-            .GetTheme()
-            .palette;
+    const auto settings =
+        Corvane::Quintara::Content::ContentSettings::Load(Testing::ContentDirectory() / "settings.json");
+    const auto& palette = settings.GetTheme().palette;
     for (const Engine::Color& colour :
          {palette.background, palette.surface, palette.primary, palette.onPrimary, palette.secondary,
           palette.onSecondary, palette.title, palette.text, palette.heading, palette.accent})
