@@ -20,8 +20,8 @@ public:
     // Activates the page (its own OnEnable runs here), hands the keyboard's focus to its first
     // control and announces it to screen readers by its first text (its title), then plays "in".
     Engine::Task Open();
-    // Lets go of the keyboard's focus, plays "out", then deactivates the page. Pages that must tidy up first replace it and end by
-    // awaiting the base Close.
+    // Lets go of the keyboard's focus, plays "out", then deactivates the page. Pages that must tidy up first
+    // replace it and end by awaiting the base Close.
     virtual Engine::Task Close();
     // Prepares the page for a new assessment; nothing in the base.
     virtual void Reset() {}

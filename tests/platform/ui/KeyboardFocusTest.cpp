@@ -232,6 +232,23 @@ TEST_F(ScrolledKeys, FocusOutOfSightScrollsIntoViewAndTheArrowsScroll) {
     Frames(1);
     EXPECT_NEAR(rows[9]->GetGameObject().GetRectTransform()->WorldRect().y, 500.0f, 0.5f)
         << "focus that stays put does not scroll";
+
+    // A press on a row half out of sight takes the focus without scrolling, so that the release
+    // lands where the press did.
+    Engine::Input::Current().PushKey({Key::Up});
+    Frames(1);
+    const Engine::Rect lastRow = rows[9]->GetGameObject().GetRectTransform()->WorldRect();
+    ASSERT_LT(lastRow.y, 500.0f) << "the last row's bottom is out of sight";
+    int clicks = 0;
+    struct Counter {
+        int* clicks;
+        void Count() { ++*clicks; }
+    } counter{&clicks};
+    rows[9]->onClick.Subscribe<&Counter::Count>(counter);
+    Tap({540, 600});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(eventSystem->Focus().Focused(), &rows[9]->GetGameObject());
+    EXPECT_EQ(rows[9]->GetGameObject().GetRectTransform()->WorldRect(), lastRow) << "nothing scrolled";
 }
 
 } // namespace

@@ -155,12 +155,13 @@ void EventSystem::Press(PointerState& pointer, Vector2 position) {
     Execute(data.pointerDrag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, data);
 }
 
-// A person who taps sees no ring; the keys, used next, go on from the control tapped.
+// A person who taps sees no ring; the keys, used next, go on from the control tapped. Nothing
+// scrolls: the release must land where the press did.
 void EventSystem::FocusPressed(GameObject* hit) {
     m_Focus.SetVisible(false);
     for (Transform* node = hit ? &hit->GetTransform() : nullptr; node; node = node->Parent())
         if (KeyboardFocus::CanTakeFocus(node->GetGameObject())) {
-            m_Focus.Focus(&node->GetGameObject());
+            m_Focus.Focus(&node->GetGameObject(), KeyboardFocus::Reveal::StayPut);
             return;
         }
 }

@@ -12,8 +12,9 @@
 
 namespace Engine {
 
-// Turns the queued raw pointer events into presses, clicks, drags and wheel scrolls of the UI.
-// Placed once in the scene; while enabled it takes part in the input phase of every frame.
+// Turns the queued raw pointer events into presses, clicks, drags and wheel scrolls of the UI,
+// and the queued keys into focus moves and key presses (KeyboardFocus). Placed once in the scene;
+// while enabled it takes part in the input phase of every frame.
 //
 // A press goes to the nearest ancestor-or-self of the front-most hit that handles pointer-down;
 // the click candidate is the nearest one that handles click, the drag candidate the nearest one
