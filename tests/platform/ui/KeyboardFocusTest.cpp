@@ -188,8 +188,8 @@ protected:
         GameObject& view = Box("View", {0, 500, 1080, 600});
         scroll = &view.AddComponent<Engine::ScrollRect>();
         content = &scene().CreateUiObject("Content", &view.GetTransform());
-        content->GetRectTransform()->Stretch({0, 1}, {1, 1}, {0, -3000}, {0, 0});
         content->GetRectTransform()->SetPivot({0.5f, 1.0f});
+        content->GetRectTransform()->Stretch({0, 1}, {1, 1}, {0, -3000}, {0, 0});
         scroll->SetContent(content->GetRectTransform());
         for (int row = 0; row < 10; ++row) {
             GameObject& button =
@@ -249,6 +249,30 @@ TEST_F(ScrolledKeys, FocusOutOfSightScrollsIntoViewAndTheArrowsScroll) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(eventSystem->Focus().Focused(), &rows[9]->GetGameObject());
     EXPECT_EQ(rows[9]->GetGameObject().GetRectTransform()->WorldRect(), lastRow) << "nothing scrolled";
+}
+
+// A key handler that is no scroll view (a pin) and counts what reaches it.
+class KeyCounter : public Engine::Behaviour, public Engine::IKeyHandler {
+public:
+    bool OnKey(const KeyEvent&) override {
+        ++keys;
+        return true;
+    }
+    int keys = 0;
+};
+
+TEST_F(ScrolledKeys, TheArrowsScrollThePageFromAFooterButtonButReachNoOtherControl) {
+    GameObject& footer = Box("Back", {100, 100, 300, 100});
+    auto& back = footer.AddComponent<Engine::Button>();
+    KeyCounter& pin = Box("Pin", {600, 100, 100, 100}).AddComponent<KeyCounter>();
+    Frames(1);
+    eventSystem->Focus().Focus(&back.GetGameObject());
+    const float before = Top(0);
+    Engine::Input::Current().PushKey({Key::PageDown});
+    Frames(1);
+    EXPECT_NEAR(Top(0) - before, 540.0f, 0.5f) << "most of the 600 px view";
+    EXPECT_EQ(pin.keys, 0);
+    EXPECT_EQ(eventSystem->Focus().Focused(), &footer);
 }
 
 } // namespace

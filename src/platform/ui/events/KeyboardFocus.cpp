@@ -8,6 +8,7 @@
 #include "platform/ui/events/IFocusWithinHandler.h"
 #include "platform/ui/events/IFocusable.h"
 #include "platform/ui/events/IKeyHandler.h"
+#include "platform/ui/events/IScrollHandler.h"
 #include "platform/ui/events/ISubmitHandler.h"
 #include "platform/ui/events/LiveHandlers.h"
 
@@ -110,6 +111,30 @@ bool KeyboardFocus::OfferToKeyHandlers(const KeyEvent& event) {
         for (IKeyHandler* handler : LiveHandlers<IKeyHandler>(node->GetGameObject()))
             if (handler->OnKey(event))
                 return true;
+    return OfferToNearbyScrollViews(*focused, event);
+}
+
+// A footer button has no scroll view above it, yet the arrows should still scroll its page: the
+// scroll views below the focused object's nearest ancestor that has any are asked, in order.
+bool KeyboardFocus::OfferToNearbyScrollViews(const GameObject& focused, const KeyEvent& event) {
+    const std::vector<GameObject*> objects = ActiveObjects();
+    for (const Transform* ancestor = focused.GetTransform().Parent(); ancestor;
+         ancestor = ancestor->Parent()) {
+        bool found = false;
+        for (GameObject* object : objects) {
+            if (!object->GetTransform().IsChildOf(*ancestor))
+                continue;
+            for (IKeyHandler* handler : LiveHandlers<IKeyHandler>(*object)) {
+                if (!dynamic_cast<IScrollHandler*>(handler))
+                    continue;
+                found = true;
+                if (handler->OnKey(event))
+                    return true;
+            }
+        }
+        if (found)
+            return false;
+    }
     return false;
 }
 

@@ -12,10 +12,11 @@ class GameObject;
 // Which object has the keyboard's focus, and what keys do with it. The order is every active
 // object with a focusable component that can take focus, in hierarchy order (the order the
 // pages are built in, which reads top to bottom). A key goes first to the key handlers of the
-// focused object and its ancestors; an unused Tab or Shift+Tab moves focus (round the ends),
-// Enter or Space submits the focused object, and a back key asks the cancel handlers, front-most
-// first. Within a FocusScope, Tab keeps to the scope. Focus is shown (Visible) from the first key on and
-// hidden again by a pointer press, so that a person who taps sees no ring.
+// focused object and its ancestors, then to the scroll views nearest to it (the arrows scroll a
+// page whose focus is on a footer button); an unused Tab or Shift+Tab moves focus (round the
+// ends), Enter or Space submits the focused object, and a back key asks the cancel handlers,
+// front-most first. Within a FocusScope, Tab keeps to the scope. Focus is shown (Visible) from
+// the first key on and hidden again by a pointer press, so that a person who taps sees no ring.
 class KeyboardFocus {
 public:
     GameObject* Focused() const { return m_Focused.Get(); }
@@ -42,6 +43,7 @@ private:
     void Submit();
     void Cancel();
     bool OfferToKeyHandlers(const KeyEvent& event);
+    static bool OfferToNearbyScrollViews(const GameObject& focused, const KeyEvent& event);
     // Every active object of the running world's scenes in hierarchy order (pre-order).
     static std::vector<GameObject*> ActiveObjects();
 
