@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& path : {command.path, command.target})
             if (!path.empty())
                 ScenePathResolver::Find(world, path);
-        if (command.kind == WalkthroughCommand::Kind::ExpectLogMatch)
+        if (command.kind == WalkthroughCommand::Kind::ExpectLogMatch ||
+            command.kind == WalkthroughCommand::Kind::ExpectNoLog)
             for (const std::string_view entry :
                  {std::string_view("Intro opened\nTRÂNSITO 50%"), std::string_view(command.source)})
                 GlobPattern::Matches(command.text, entry);

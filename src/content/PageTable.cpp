@@ -80,7 +80,7 @@ std::vector<ObjectRow> PyramidObjects() {
     };
 }
 
-const std::vector<std::string_view> PyramidLabels{"ScaleBottom", "ScaleTop", "Hint"};
+const std::vector<std::string_view> PyramidLabels{"ScaleBottom", "ScaleTop", "Hint", "Pyramid"};
 
 const std::vector<ObjectRow> PlaceholderObjects{
     {"Lead", "the lead line under the title"},
@@ -118,7 +118,9 @@ std::vector<PageRow> MakeRows() {
          {{"Blog", "Blog", 0, Secondary, {PageOperation<&Screen::MenuScreenIntro::OpenBlog>("OpenBlog")}},
           // Every assessment starts fresh: the reset runs before the first page change.
           {"Next", "Next", 0, Primary, {ControllerOperation<&C::Reset>("Reset"), NextScreen}}},
-         WithAdSlots(ReadingObjects(true), {IntroAdSlot})},
+         WithAdSlots(ReadingObjects(true), {IntroAdSlot}),
+         nullptr,
+         {"BlogBanner", "AdBanner"}},
         {"HowToPlay",
          &ReadingPage::HowToPlay,
          {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},

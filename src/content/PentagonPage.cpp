@@ -7,6 +7,7 @@
 #include "content/PentagonFigure.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -56,9 +57,13 @@ Rects BuildItems(PageContext& context, Engine::GameObject& page) {
     Rects rects;
     for (int item = 0; item < PentagonFigure::Corners; ++item) {
         const float offset = (2.0f - static_cast<float>(item)) * ItemPitch;
-        rects.emplace_back(PentagonFigure::Chip(context, items.GetTransform(), "Item" + std::to_string(item),
-                                                {0.0f, offset}, Look(context))
-                               .GetRectTransform());
+        Engine::RectTransform& rect =
+            *PentagonFigure::Chip(context, items.GetTransform(), "Item" + std::to_string(item),
+                                  {0.0f, offset}, Look(context))
+                 .GetRectTransform();
+        // What fades an item that does not fly.
+        rect.GetGameObject().AddComponent<Engine::CanvasGroup>();
+        rects.emplace_back(rect);
     }
     return rects;
 }
@@ -74,6 +79,7 @@ Screen::MenuScreen& PentagonPage::Build(PageContext& context, Engine::GameObject
     const AssemblyTiming& timing = context.settings.Assembly();
     screen.SetTweenDuration(timing.tweenDuration);
     screen.SetTweenCurve(timing.tweenCurve);
+    screen.SetFlies(timing.flies);
     screen.SetDelayBetweenTweens(timing.delayBetweenTweens);
     screen.SetTimeToChangeScreen(timing.timeToChangeScreen);
     screen.SetMenuController(&context.controller);

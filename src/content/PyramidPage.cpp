@@ -8,6 +8,7 @@
 #include "app/screen/stress/MenuScreenStress.h"
 #include "app/screen/stress/StressStressor.h"
 #include "content/ArtLibrary.h"
+#include "content/ContentSettings.h"
 #include "content/PageTexts.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/widgets/AltText.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
@@ -127,6 +129,7 @@ void Pyramid(PageContext& context, Engine::GameObject& page, const PageRow& row,
         image.SetColor(context.ui.GetTheme().palette.secondary);
     pyramid.SetTag(std::string(PyramidPage::DropTag));
     pyramid.AddComponent<AdjustAlphaThreshold>();
+    pyramid.AddComponent<Engine::AltText>().SetText(context.texts.Label(row.name, "Pyramid"));
 }
 
 Engine::Text& Word(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string name,
@@ -217,13 +220,19 @@ void SetGroupAlpha(Engine::GameObject& object, float alpha) {
 }
 
 // One showing of the drag, over and over: the hand fades in on the first pin, carries a faint pin
-// up the pyramid, holds, and fades out.
-void AnimateDrag(Engine::GameObject& drag, Vector2 travel) {
+// up the pyramid, holds, and fades out. Under reduced motion it does not travel: it fades out on
+// the pin and in again on the pyramid, moving only while it is unseen.
+void AnimateDrag(Engine::GameObject& drag, Vector2 travel, bool reducedMotion) {
     Engine::AnimationClip clip(TutorialLoop);
-    clip.AddOffsetTrack(Engine::AnimationCurve{{0, 0}, {0.5f, 0}, {1.7f, 1}, {TutorialLoop, 1}},
-                        {travel.x, travel.y, 0});
-    clip.AddPropertyTrack(Engine::AnimationCurve{{0, 0}, {0.3f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}},
-                          SetGroupAlpha);
+    const Engine::AnimationCurve way =
+        reducedMotion ? Engine::AnimationCurve{{0, 0}, {1.0f, 0}, {1.05f, 1}, {TutorialLoop, 1}}
+                      : Engine::AnimationCurve{{0, 0}, {0.5f, 0}, {1.7f, 1}, {TutorialLoop, 1}};
+    const Engine::AnimationCurve shown =
+        reducedMotion ? Engine::AnimationCurve{{0, 0},     {0.3f, 1}, {0.8f, 1}, {1.0f, 0},        {1.05f, 0},
+                                               {1.35f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}}
+                      : Engine::AnimationCurve{{0, 0}, {0.3f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}};
+    clip.AddOffsetTrack(way, {travel.x, travel.y, 0});
+    clip.AddPropertyTrack(shown, SetGroupAlpha);
     Engine::AnimatorController controller;
     controller.AddState("Demo", std::move(clip));
     controller.SetDefaultState("Demo");
@@ -252,7 +261,7 @@ void TutorialDrag(PageContext& context, Engine::GameObject& tutorial, const Page
     const Vector2 start{TrayInset + (1080.0f - 2 * TrayInset) * rest.x, TrayBottom(context, row) + rest.y};
     const Vector2 end{540.0f + PyramidWidth * 0.08f,
                       PyramidBottom(context, row) + PyramidHeight * TutorialDropHeight};
-    AnimateDrag(drag, end - start);
+    AnimateDrag(drag, end - start, context.settings.ReducedMotion());
 }
 
 // The hint in the top-right corner beside the apex.

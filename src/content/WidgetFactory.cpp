@@ -16,6 +16,7 @@
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/FocusRing.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
@@ -29,6 +30,9 @@ using Engine::Vector2;
 // How far a scroll view's content fades out toward the viewport's top and bottom edges, in
 // reference pixels: a little over one line of body text, so that a row cut by an edge dissolves.
 constexpr float ScrollEdgeFade = 64.0f;
+// The focus ring's bands, in reference pixels: 2 and 3 screen pixels at phone size.
+constexpr float FocusRingInner = 5.0f;
+constexpr float FocusRingOuter = 7.0f;
 
 // Stretches between the anchors with edge offsets measured as the anchor model does (a top
 // offset of -10 lies 10 below the top anchor).
@@ -305,6 +309,12 @@ void WidgetFactory::PlaceInFooter(Engine::Button& button, int row, int index, in
     SetOffsets(*button.GetGameObject().GetRectTransform(), {share * static_cast<float>(index), 0},
                {share * static_cast<float>(index + 1), 0}, {left, bottom},
                {-right, bottom + layout.buttonHeight});
+}
+
+Engine::FocusRing& WidgetFactory::FocusRing(Engine::Transform& canvas) {
+    auto& ring = UiObject("FocusRing", canvas).AddComponent<Engine::FocusRing>();
+    ring.SetBands({m_Theme.palette.title, m_Theme.palette.surface, FocusRingInner, FocusRingOuter});
+    return ring;
 }
 
 Engine::Animator& WidgetFactory::FadeSlideAnimator(Engine::GameObject& page) const {

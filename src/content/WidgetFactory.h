@@ -11,6 +11,7 @@
 namespace Engine {
 class Animator;
 class Button;
+class FocusRing;
 class GameObject;
 class Image;
 class RectTransform;
@@ -82,6 +83,10 @@ public:
     }
     // Places a button in the footer: `row` 0 is the bottom row; `count` buttons share a row evenly.
     void PlaceInFooter(Engine::Button& button, int row, int index, int count) const;
+    // The keyboard's focus ring, over everything else under the canvas: call it last. Its dark
+    // band is the title colour and its light band the surface colour, so that it stands out
+    // from every colour of the palette.
+    Engine::FocusRing& FocusRing(Engine::Transform& canvas);
     // The page's "in" and "out" animation: Hidden -in-> In -> Shown -out-> Out -> Hidden, each
     // state with exactly one clip of at most a second.
     Engine::Animator& FadeSlideAnimator(Engine::GameObject& page) const;

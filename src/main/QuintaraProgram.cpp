@@ -18,6 +18,8 @@
 #include "platform/ui/drawing/WorkerPictureDecodeQueue.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -57,10 +59,13 @@ std::string HelpFooter() {
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
         "expect opened \"URL\", expect picture PATH \"ART\", expect distances PATH \"D0 D1 ...\",\n"
+        "expect no-log \"GLOB\", key NAME (Tab, Shift+Tab, Return, Escape, Alt+Left, Page Down ...),\n"
+        "expect focused PATH, describe, expect described PATH \"TEXT\",\n"
         "screenshot NAME (the README says more). A walkthrough means minutes of app time at most:\n"
         "frames takes up to {} frames, wait up to {} seconds; a line holds at most {} bytes.\n"
         "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed),\n"
-        "QUINTARA_LOCATION (as --location); the README lists the service settings.\n"
+        "QUINTARA_LOCATION (as --location), QUINTARA_REDUCED_MOTION (as --reduced-motion); the README\n"
+        "lists the service settings.\n"
         "Exit status: 0 passed, 1 an expectation failed or a screenshot could not be written, 2 the run\n"
         "could not start.",
         WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
@@ -78,11 +83,11 @@ void InstallWebAndLocation(Engine::World& world, const RunOptions& options, doub
 
 // The scene's draw commands go to the backend; every run mode shares this start-up.
 template <class App>
-bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
+bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content, bool reducedMotion) {
     Engine::UiSystem& ui = Engine::UiSystem::Install(world);
     app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
     try {
-        Content::QuintaraSceneBuilder::Build(world, content);
+        Content::QuintaraSceneBuilder::Build(world, content, reducedMotion);
     } catch (const std::exception& failure) {
         Engine::Log::Error(TerminalText::Escape(std::string("Could not build the scene: ") + failure.what()));
         return false;
@@ -110,6 +115,22 @@ std::optional<std::filesystem::path> QuintaraProgram::ContentDirectory(const std
         return overridden;
     Engine::Log::Error(TerminalText::Escape("QUINTARA_CONTENT_DIR: Directory does not exist: " + overridden));
     return std::nullopt;
+}
+
+// The flag wins; else the variable: 1, true, yes or on ask for it; 0, false, no, off or empty not.
+bool QuintaraProgram::ReadReducedMotion(bool flag, RunOptions& options) {
+    std::string text = Environment("QUINTARA_REDUCED_MOTION");
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool on = text == "1" || text == "true" || text == "yes" || text == "on";
+    const bool off = text.empty() || text == "0" || text == "false" || text == "no" || text == "off";
+    if (!flag && !on && !off) {
+        Engine::Log::Error("QUINTARA_REDUCED_MOTION must be 1, true, yes, on, 0, false, no or off; found " +
+                           TerminalText::Escape(text));
+        return false;
+    }
+    options.reducedMotion = flag || on;
+    return true;
 }
 
 bool QuintaraProgram::ReadSeed(const std::string& option, RunOptions& options) {
@@ -159,6 +180,10 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         "--seed", seed,
         "Fixed random seed: the same shuffles and draws in every run (default: QUINTARA_SEED, else "
         "the clock)");
+    bool reducedMotion = false;
+    cli.add_flag("--reduced-motion", reducedMotion,
+                 "Less motion: pages fade instead of sliding, keywords fade instead of flying (default: "
+                 "QUINTARA_REDUCED_MOTION)");
     const std::string locationVariable = Environment(Engine::LocationSetting::Variable);
     std::string location = locationVariable.empty() ? "auto" : locationVariable;
     cli.add_option(
@@ -182,7 +207,7 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         exitStatus = CannotRun;
         return std::nullopt;
     }
-    if (!ReadSeed(seed, options)) {
+    if (!ReadSeed(seed, options) || !ReadReducedMotion(reducedMotion, options)) {
         exitStatus = CannotRun;
         return std::nullopt;
     }
@@ -259,7 +284,7 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     Engine::SdlHeadlessApp app(
         world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
     InstallWebAndLocation(world, options, app.FrameTime());
-    if (!app.Ready() || !BuildScene(world, app, options.contentDirectory))
+    if (!app.Ready() || !BuildScene(world, app, options.contentDirectory, options.reducedMotion))
         return CannotRun;
     return RunScript(world, app, capture, script, options);
 }
@@ -289,7 +314,7 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
         return CannotRun;
     }
     InstallWebAndLocation(world, options, 0.0);
-    if (!BuildScene(world, app, options.contentDirectory))
+    if (!BuildScene(world, app, options.contentDirectory, options.reducedMotion))
         return CannotRun;
     return scripted ? RunScript(world, app, capture, script, options) : app.Run();
 }

@@ -30,6 +30,7 @@ public:
 
 private:
     static std::optional<std::filesystem::path> ContentDirectory(const std::filesystem::path& option);
+    static bool ReadReducedMotion(bool flag, RunOptions& options);
     static bool ReadSeed(const std::string& option, RunOptions& options);
     static std::optional<int> CheckScript(const RunOptions& options, WalkthroughScript& script);
     static int RunScript(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,

@@ -5,6 +5,7 @@
 #include "main/ScenePathResolver.h"
 #include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
+#include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/TerminalText.h"
 #include "platform/device/Input.h"
@@ -14,6 +15,8 @@
 #include "platform/sdl/ScriptableApp.h"
 #include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Accessibility.h"
+#include "platform/ui/widgets/AccessibilityTree.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Selectable.h"
@@ -134,6 +137,16 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return ExpectDistances(command);
     case Kind::Screenshot:
         return Screenshot(command);
+    case Kind::Key:
+        return PressKey(command);
+    case Kind::ExpectFocused:
+        return ExpectFocused(command);
+    case Kind::Describe:
+        return Describe();
+    case Kind::ExpectDescribed:
+        return ExpectDescribed(command);
+    case Kind::ExpectNoLog:
+        return ExpectNoLog(command);
     }
     return "unknown command";
 }
@@ -192,7 +205,16 @@ std::string WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
     const Engine::GameObject* object = Find(command.path);
     if (!object)
         return NoObject(command.path);
-    return TapCentre(*object);
+    return TapInView(*object);
+}
+
+// As a person would: the scroll views around the object (the innermost first) bring it into
+// view, a frame shows it there when one had to move, then its centre is tapped.
+std::string WalkthroughExecutor::TapInView(const Engine::GameObject& object) {
+    if (ScrollIntoView(object))
+        if (std::string stopped = Step(); !stopped.empty())
+            return stopped;
+    return TapCentre(object);
 }
 
 std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
@@ -207,17 +229,11 @@ std::string WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
     return Press(centre);
 }
 
-// As a person would: the scroll views around the control (the innermost first) bring it into
-// view, a frame shows it there when one had to move, then it is tapped like any other object.
 std::string WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
     const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
     if (!control)
         return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
-    const Engine::GameObject& object = control->GetGameObject();
-    if (ScrollIntoView(object))
-        if (std::string stopped = Step(); !stopped.empty())
-            return stopped;
-    return TapCentre(object);
+    return TapInView(control->GetGameObject());
 }
 
 bool WalkthroughExecutor::ScrollIntoView(const Engine::GameObject& object) {
@@ -351,6 +367,62 @@ std::string WalkthroughExecutor::ExpectDistances(const WalkthroughCommand& comma
     for (std::size_t k = 0; k < expected.size() && k < distances.size(); ++k)
         found.push_back(Engine::FormatGeneral(distances[k]));
     return found == expected ? std::string{} : "found " + Quoted(fmt::format("{}", fmt::join(found, " ")));
+}
+
+std::string WalkthroughExecutor::PressKey(const WalkthroughCommand& command) {
+    Engine::Input::Current().PushKey(command.key);
+    return Step();
+}
+
+std::string WalkthroughExecutor::ExpectFocused(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const auto* events = m_World.FindObjectOfType<Engine::EventSystem>();
+    const Engine::GameObject* focused = events ? events->Focus().Focused() : nullptr;
+    if (focused == object && object->ActiveInHierarchy())
+        return {};
+    if (!focused)
+        return "found nothing focused";
+    return "found the focus on " + ScenePathResolver::PathOf(*focused) +
+           (focused->ActiveInHierarchy() ? "" : " (inactive)");
+}
+
+// One line for the announcement, then one per node in reading order: its path, its description
+// and whether it has the focus.
+std::string WalkthroughExecutor::Describe() {
+    const auto nodes = Engine::AccessibilityTree::Build(m_World);
+    Engine::Log::Info(fmt::format("describe: {} node(s), announced {}", nodes.size(),
+                                  Quoted(Engine::Accessibility::Current().LatestAnnouncement())));
+    for (const Engine::AccessibleNode& node : nodes)
+        if (const Engine::GameObject* object = node.object.Get())
+            Engine::Log::Info(fmt::format("describe {}: {}{}", ScenePathResolver::PathOf(*object),
+                                          node.Description(), node.focused ? " (focused)" : ""));
+    return {};
+}
+
+std::string WalkthroughExecutor::ExpectDescribed(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const auto nodes = Engine::AccessibilityTree::Build(m_World);
+    const Engine::AccessibleNode* node = Engine::AccessibilityTree::NodeOf(nodes, *object);
+    if (!node)
+        return "found no node for it: a screen reader reads it as part of another, or not at all";
+    const std::string found = node->Description();
+    return found == command.text ? std::string{} : "found " + Quoted(found);
+}
+
+// Looks where the next `expect log` would (the lines kept are those after the previous match), and
+// forgets nothing: a later `expect log` still sees the lines this one passed over.
+std::string WalkthroughExecutor::ExpectNoLog(const WalkthroughCommand& command) {
+    const auto& lines = m_Log.Lines();
+    const auto match = std::find_if(lines.begin(), lines.end(), [&](const Engine::LogLine& line) {
+        return GlobPattern::Matches(command.text, line.message);
+    });
+    if (match == lines.end())
+        return {};
+    return "found " + Quoted(TerminalText::Excerpt(match->message));
 }
 
 std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {

@@ -59,9 +59,16 @@ private:
     std::string ExpectPicture(const WalkthroughCommand& command);
     std::string ExpectDistances(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
+    std::string PressKey(const WalkthroughCommand& command);
+    std::string ExpectFocused(const WalkthroughCommand& command);
+    std::string Describe();
+    std::string ExpectDescribed(const WalkthroughCommand& command);
+    std::string ExpectNoLog(const WalkthroughCommand& command);
 
     // Moves the scroll views around the object so that it shows; true when one moved.
     bool ScrollIntoView(const Engine::GameObject& object);
+    // Scrolls the object into view, then taps its centre.
+    std::string TapInView(const Engine::GameObject& object);
     // Presses the object's centre, after checking that the press would land on it.
     std::string TapCentre(const Engine::GameObject& object);
     std::string Press(Engine::Vector2 position);

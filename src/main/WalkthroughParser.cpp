@@ -1,6 +1,7 @@
 #include "main/WalkthroughParser.h"
 
 #include "platform/core/TerminalText.h"
+#include "platform/device/KeyName.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,8 @@ struct Token {
     bool quoted = false;
 };
 
-// Argument letters: P a path, I a whole number >= 0, N a number, Q a quoted string, F a file name.
+// Argument letters: P a path, I a whole number >= 0, N a number, Q a quoted string, F a file name,
+// K a key name (the rest of the line, so that "Page Down" may keep its space).
 struct Syntax {
     std::string_view words;
     Kind kind;
@@ -51,7 +53,23 @@ constexpr auto Commands = std::to_array<Syntax>({
     {"expect picture", Kind::ExpectPicture, "PQ"},
     {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
+    {"key", Kind::Key, "K"},
+    {"expect focused", Kind::ExpectFocused, "P"},
+    {"describe", Kind::Describe, ""},
+    {"expect described", Kind::ExpectDescribed, "PQ"},
+    {"expect no-log", Kind::ExpectNoLog, "Q"},
 });
+
+// A key name is every word after `key`, joined by single spaces.
+std::vector<Token> JoinKeyName(const Syntax& syntax, std::vector<Token> arguments) {
+    if (syntax.arguments != "K" || arguments.size() < 2 ||
+        std::any_of(arguments.begin(), arguments.end(), [](const Token& token) { return token.quoted; }))
+        return arguments;
+    Token joined;
+    for (const Token& word : arguments)
+        joined.text += (joined.text.empty() ? "" : " ") + word.text;
+    return {joined};
+}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -229,6 +247,15 @@ std::string ReadArguments(const Syntax& syntax, const std::vector<Token>& argume
                 return "expected a quoted string, found " + Echo(token.text);
             command.text = token.text;
             break;
+        case 'K': {
+            const auto key = token.quoted ? std::nullopt : Engine::KeyName::Parse(token.text);
+            if (!key)
+                return "expected a key name (Tab, Shift+Tab, Return, Space, Escape, Backspace, Alt+Left, "
+                       "AC Back, Up, Down, PageUp, PageDown, Home, End), found " +
+                       Echo(token.text);
+            command.key = *key;
+            break;
+        }
         case 'F':
             if (!IsPlainFileName(token.text))
                 return fmt::format("a screenshot name is a plain file name of at most {} letters, digits, "
@@ -269,7 +296,8 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
         error = "unknown command " + Echo(tokens[0].text + (tokens.size() > 1 ? " " + tokens[1].text : ""));
     if (syntax) {
         command.kind = syntax->kind;
-        error = ReadArguments(*syntax, {tokens.begin() + static_cast<long>(used), tokens.end()}, command);
+        error = ReadArguments(
+            *syntax, JoinKeyName(*syntax, {tokens.begin() + static_cast<long>(used), tokens.end()}), command);
     }
     if (!error.empty())
         return {std::nullopt, ParseError{lineNumber, std::move(error)}};

@@ -32,6 +32,11 @@ std::optional<ParsedLine> WalkthroughScript::ReadLine() {
     return WalkthroughParser::ParseLine(m_Line, ++m_LineNumber);
 }
 
+bool WalkthroughScript::LooksAtLog(WalkthroughCommand::Kind kind) {
+    using Kind = WalkthroughCommand::Kind;
+    return kind == Kind::ExpectLog || kind == Kind::ExpectLogMatch || kind == Kind::ExpectNoLog;
+}
+
 std::optional<ParseError> WalkthroughScript::Check() {
     std::error_code error;
     if (std::filesystem::is_regular_file(m_File, error))
@@ -41,8 +46,7 @@ std::optional<ParseError> WalkthroughScript::Check() {
     while (const auto parsed = ReadLine()) {
         if (parsed->error)
             return parsed->error;
-        if (parsed->command && (parsed->command->kind == WalkthroughCommand::Kind::ExpectLog ||
-                                parsed->command->kind == WalkthroughCommand::Kind::ExpectLogMatch))
+        if (parsed->command && LooksAtLog(parsed->command->kind))
             m_LooksAtLog = true;
     }
     m_Stream.clear();

@@ -22,6 +22,8 @@ public:
     std::optional<WalkthroughCommand> Next();
     // True once Check found an `expect log` or `expect log-match`: only then is the log kept.
     bool LooksAtLog() const { return m_LooksAtLog; }
+    // Whether a command of this kind reads the log, so that the run must keep its lines.
+    static bool LooksAtLog(WalkthroughCommand::Kind kind);
     // Set when the file could not be read again as it was checked.
     const std::optional<ParseError>& Error() const { return m_Error; }
 

@@ -62,6 +62,22 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     picture.text = "counter-unlocked";
     auto shot = Command(Kind::Screenshot);
     shot.text = "01-intro";
+    auto backTab = Command(Kind::Key);
+    backTab.key = {Engine::Key::Tab, true, false, false};
+    auto pageDown = Command(Kind::Key);
+    pageDown.key = {Engine::Key::PageDown};
+    auto altLeft = Command(Kind::Key);
+    altLeft.key = {Engine::Key::Left, false, true, false};
+    auto androidBack = Command(Kind::Key);
+    androidBack.key = {Engine::Key::Back};
+    auto focused = Command(Kind::ExpectFocused);
+    focused.path = "Canvas/**/Pin0";
+    auto describe = Command(Kind::Describe);
+    auto described = Command(Kind::ExpectDescribed);
+    described.path = "Canvas/**/Pin0";
+    described.text = "slider \"CASAL\" 57.3%";
+    auto noLog = Command(Kind::ExpectNoLog);
+    noLog.text = "* 5?%";
     const std::vector<Case> cases = {
         {"frames 12", frames},
         {"wait 1.5", wait},
@@ -80,6 +96,16 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"expect opened \"https://example.com/blog\"", opened},
         {"expect picture Canvas/**/Counter \"counter-unlocked\"", picture},
         {"screenshot 01-intro", shot},
+        {"key Shift+Tab", backTab},
+        {"key Page Down", pageDown},
+        {"key   page   down", pageDown},
+        {"key PageDown", pageDown},
+        {"key Alt+Left", altLeft},
+        {"key AC Back", androidBack},
+        {"expect focused Canvas/**/Pin0", focused},
+        {"describe", describe},
+        {"expect described Canvas/**/Pin0 \"slider \\\"CASAL\\\" 57.3%\"", described},
+        {"expect no-log \"* 5?%\"", noLog},
     };
     for (auto [line, expected] : cases) {
         const auto script = WalkthroughParser::Parse(line);
@@ -167,6 +193,14 @@ TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
         "screenshot .hidden",
         "screenshot",
         R"("frames" 1)",
+        "key",
+        "key F13",
+        "key Shift+",
+        R"(key "Tab")",
+        "describe Canvas/X",
+        "expect focused",
+        "expect described Canvas/X",
+        "expect no-log bare",
     };
     for (const auto& line : malformed) {
         const auto script = WalkthroughParser::Parse("frames 1\n# fine so far\n" + line + "\nframes 1");
@@ -272,6 +306,7 @@ TEST(WalkthroughScript, TellsWhetherItLooksAtTheLog) {
         {"frames 2\nexpect screen 0\n# expect log \"x\"\n", false},
         {"frames 2\nexpect log \"RESET!\"\n", true},
         {"expect log-match \"*\"\nframes 1\n", true},
+        {"frames 1\nexpect no-log \"error: *\"\n", true},
     };
     for (const auto& c : cases) {
         WalkthroughScript script(WriteScript("walkthrough-log.txt", c.text));

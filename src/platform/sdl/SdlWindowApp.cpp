@@ -216,6 +216,8 @@ bool SdlWindowApp::Handle(const SDL_Event& event, bool& running) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         return HandleFinger(event.tfinger);
+    case SDL_KEYDOWN:
+        return HandleKey(event.key);
     default:
         return false;
     }
@@ -251,6 +253,31 @@ bool SdlWindowApp::HandleFinger(const SDL_TouchFingerEvent& finger) {
     PushPointer(type, position, pointerId);
     if (finger.type == SDL_FINGERUP)
         *slot = -1;
+    return true;
+}
+
+// The keys the UI answers to. Held arrows, page keys and Tab repeat, as a person holding Down
+// expects; a held Enter or Escape acts once, so that it cannot run through pages.
+bool SdlWindowApp::HandleKey(const SDL_KeyboardEvent& key) {
+    static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+        {SDLK_TAB, Key::Tab},           {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
+        {SDLK_SPACE, Key::Space},       {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_AC_BACK, Key::Back},      {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},   {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    };
+    const auto* known = std::find_if(std::begin(Keys), std::end(Keys),
+                                     [&](const auto& entry) { return entry.first == key.keysym.sym; });
+    if (known == std::end(Keys))
+        return false;
+    KeyEvent event;
+    event.key = known->second;
+    event.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    event.alt = (key.keysym.mod & KMOD_ALT) != 0;
+    event.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (key.repeat && (event.IsSubmit() || event.IsBack()))
+        return false;
+    Input::Current().PushKey(event);
     return true;
 }
 

@@ -57,6 +57,7 @@ public:
 private:
     bool Handle(const SDL_Event& event, bool& running);
     void PushPointer(PointerEvent::Type type, Vector2 position, int pointerId);
+    bool HandleKey(const SDL_KeyboardEvent& key);
     bool HandleFinger(const SDL_TouchFingerEvent& finger);
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromFinger(float x, float y) const;
