@@ -32,7 +32,7 @@ protected:
     static void ShowContentFromStart(const Engine::Handle<Engine::RectTransform>& content);
 
 private:
-    // Lets the page's canvas group take pointers, or pass them on; nothing without a group.
+    // Lets the page's canvas group take pointers and focus, or pass them on; nothing without a group.
     void TakeTaps(bool take);
     void TakeFocusAndAnnounce();
     void LetGoOfFocus();

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/events/FocusScope.h"
 #include "platform/ui/events/ICancelHandler.h"
 #include "platform/ui/events/IFocusWithinHandler.h"
@@ -30,7 +31,10 @@ bool KeyboardFocus::Visible() const {
     return m_Visible && focused && focused->ActiveInHierarchy();
 }
 
+// What a canvas group lets pointers pass through (a page on its way out) takes no keys either.
 bool KeyboardFocus::CanTakeFocus(const GameObject& object) {
+    if (!CanvasGroup::EffectiveBlocksRaycasts(object))
+        return false;
     const auto focusables = LiveHandlers<IFocusable>(object);
     return std::any_of(focusables.begin(), focusables.end(),
                        [](const IFocusable* focusable) { return focusable->CanTakeFocus(); });
