@@ -10,6 +10,7 @@
 #include "content/ContentSettings.h"
 #include "content/PageTable.h"
 #include "content/PageTexts.h"
+#include "content/ResultCardCanvas.h"
 #include "content/ServiceSettings.h"
 #include "content/StressorCatalogue.h"
 #include "content/WidgetFactory.h"
@@ -126,6 +127,7 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     AdSlotFactory adSlots(ui, contentDirectory / "art");
     PageContext context{ui, art, texts, settings, catalogue, controller, adSlots};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
+    ResultCardCanvas::Build(context, scene);
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());
 }

@@ -1,6 +1,7 @@
 #include "main/WalkthroughExecutor.h"
 
 #include "app/MenuController.h"
+#include "app/history/ResultCard.h"
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
 #include "main/TerminalText.h"
@@ -130,6 +131,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return ExpectDistances(command);
     case Kind::Screenshot:
         return Screenshot(command);
+    case Kind::Share:
+        return Share(command);
     }
     return "unknown command";
 }
@@ -348,6 +351,17 @@ std::string WalkthroughExecutor::ExpectDistances(const WalkthroughCommand& comma
     for (std::size_t k = 0; k < expected.size() && k < distances.size(); ++k)
         found.push_back(Engine::FormatGeneral(distances[k]));
     return found == expected ? std::string{} : "found " + Quoted(fmt::format("{}", fmt::join(found, " ")));
+}
+
+std::string WalkthroughExecutor::Share(const WalkthroughCommand& command) {
+    auto* card = m_World.FindObjectOfType<History::ResultCard>();
+    if (!card)
+        return "no result card in the scene";
+    std::error_code error;
+    std::filesystem::create_directories(m_ScreenshotDirectory, error);
+    const auto file = m_ScreenshotDirectory / (command.text + ".png");
+    return card->Write(file, Engine::PicturePainter::Placement::Replace) ? std::string{}
+                                                                         : "could not write " + file.string();
 }
 
 std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {

@@ -12,7 +12,7 @@ struct ComparisonWords {
     // The moves of the weight ("pesa mais", "pesa menos", "pesa o mesmo") and of the influence.
     std::string weightUp, weightDown, weightSame;
     std::string influenceUp, influenceDown, influenceSame;
-    // Chosen both times: "{0}: {1} ({2}% → {3}%), {4} ({5}% → {6}%)", {1} and {4} the moves.
+    // Chosen both times: "{0}: {1} (de {2}% para {3}%), {4} (de {5}% para {6}%)", {1} and {4} the moves.
     std::string both;
     // Chosen now only, and before only: "{0}: ... {1}% ... {2}%", weight then influence.
     std::string added;

@@ -33,13 +33,14 @@ void KeepResultChoice::Show(Engine::Button* button, bool chosen) const {
 }
 
 void KeepResultChoice::Refresh() {
-    const ResultArchive::Consent consent = ResultArchive::Current().GetConsent();
+    ResultArchive& archive = ResultArchive::Current();
+    const ResultArchive::Consent consent = archive.GetConsent();
     Show(m_Yes.Get(), consent == ResultArchive::Consent::Keep);
     Show(m_No.Get(), consent == ResultArchive::Consent::DontKeep);
     if (m_Status)
-        m_Status->SetText(consent == ResultArchive::Consent::Keep       ? m_Words.kept
-                          : consent == ResultArchive::Consent::DontKeep ? m_Words.notKept
-                                                                        : m_Words.unasked);
+        m_Status->SetText(archive.IsThisAssessmentKept()               ? m_Words.kept
+                          : consent == ResultArchive::Consent::Unasked ? m_Words.unasked
+                                                                       : m_Words.notKept);
     if (m_HistoryLink)
         m_HistoryLink->Refresh();
 }

@@ -7,6 +7,7 @@
 #include "platform/device/ResultHistory.h"
 #include "platform/scene/World.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace Corvane::Quintara::History {
@@ -30,6 +31,10 @@ ResultArchive::Consent ResultArchive::GetConsent() const {
 void ResultArchive::SetConsent(bool keep) {
     Engine::PlayerPrefs::SetInt(ConsentKey, keep ? 1 : 0);
     Engine::PlayerPrefs::Save();
+    if (keep && m_ThisAssessment && !IsThisAssessmentKept()) {
+        m_Results = Engine::ResultHistory::Store().Keep(*m_ThisAssessment);
+        Engine::Log::Info("Result kept on this device (" + std::to_string(m_Results.size()) + " kept)");
+    }
     if (keep) {
         KeepIfAgreed();
         return;
@@ -48,6 +53,12 @@ void ResultArchive::KeepIfAgreed() {
     m_ThisAssessment = FromSelection(std::time(nullptr));
     m_Results = Engine::ResultHistory::Store().Keep(*m_ThisAssessment);
     Engine::Log::Info("Result kept on this device (" + std::to_string(m_Results.size()) + " kept)");
+}
+
+bool ResultArchive::IsThisAssessmentKept() {
+    Load();
+    return m_ThisAssessment &&
+           std::find(m_Results.begin(), m_Results.end(), *m_ThisAssessment) != m_Results.end();
 }
 
 void ResultArchive::Load() {
@@ -73,7 +84,6 @@ const Engine::SavedResult* ResultArchive::Previous() {
 void ResultArchive::Clear() {
     if (Engine::ResultHistory::Store().Clear()) {
         m_Results.clear();
-        m_ThisAssessment.reset();
         m_Loaded = true;
         Engine::Log::Info("Kept results deleted");
     }

@@ -26,6 +26,8 @@ public:
     // Keeps this assessment's result when the person has said yes; nothing otherwise, and nothing
     // twice for one assessment.
     void KeepIfAgreed();
+    // Whether this assessment's result is among the kept ones.
+    bool IsThisAssessmentKept();
     // The next assessment begins: its result is a new one.
     void BeginAssessment() { m_ThisAssessment.reset(); }
 
@@ -33,7 +35,8 @@ public:
     const std::vector<Engine::SavedResult>& Results();
     // The newest kept result from before this assessment: what its results are compared with.
     const Engine::SavedResult* Previous();
-    // Removes every kept result and the file they live in.
+    // Removes every kept result and the file they live in. This assessment's result is not kept
+    // again on its own, only by a new yes.
     void Clear();
 
     // The current selection and its ratings as a result kept at `keptAt`.

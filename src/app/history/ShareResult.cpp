@@ -6,6 +6,8 @@
 #include "app/stressors/Stressor.h"
 #include "platform/core/Log.h"
 #include "platform/device/PicturesFolder.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
 
 #include <algorithm>
 #include <ctime>
@@ -44,15 +46,18 @@ void ShareResult::OnEnable() {
 }
 
 void ShareResult::Share() {
+    auto* card = GetGameObject().GetScene().GetWorld().FindObjectOfType<ResultCard>();
     const auto folder = Engine::PicturesFolder::Find();
     const auto written =
-        m_Card && folder ? m_Card->Write(*folder / CardFileName(), Engine::PicturePainter::Placement::NewFile)
-                         : std::nullopt;
-    if (!folder)
-        Engine::Log::Error("No pictures folder to share the result card into");
-    if (m_Status)
-        m_Status->SetText(written ? Screen::Results::PatternText::Fill(m_Words.saved, {written->string()})
-                                  : m_Words.failed);
+        card && folder ? card->Write(*folder / CardFileName(), Engine::PicturePainter::Placement::NewFile)
+                       : std::nullopt;
+    if (!card || !folder)
+        Engine::Log::Error(card ? "No pictures folder to share the result card into"
+                                : "No result card to share");
+    if (!m_Status)
+        return;
+    const std::string where = written ? written->string() : std::string();
+    m_Status->SetText(written ? Screen::Results::PatternText::Fill(m_Words.saved, {where}) : m_Words.failed);
 }
 
 } // namespace Corvane::Quintara::History

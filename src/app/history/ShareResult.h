@@ -10,8 +10,6 @@
 
 namespace Corvane::Quintara::History {
 
-class ResultCard;
-
 // "Share" on the first result page: writes the result card into the person's pictures folder
 // under a name that never replaces another file, and says where on the page. The control shows
 // only on the result page that opens first (the one of more influence when it exists).
@@ -22,8 +20,8 @@ public:
         std::string failed; // when it could not be written
     };
 
-    // Authored: the card, the page's class, the control, the status line and its words.
-    void SetCard(Engine::Handle<ResultCard> card) { m_Card = card; }
+    // Authored: the page's class, the control, the status line and its words. The card is the
+    // scene's one ResultCard.
     void SetPageClass(Screen::Results::InfluenceClass pageClass) { m_PageClass = pageClass; }
     void SetControl(Engine::Handle<Engine::GameObject> control) { m_Control = control; }
     void SetStatus(Engine::Handle<Engine::Text> status, Words words) {
@@ -39,7 +37,6 @@ protected:
 private:
     bool IsFirstResultPage() const;
 
-    Engine::Handle<ResultCard> m_Card;
     Screen::Results::InfluenceClass m_PageClass = Screen::Results::InfluenceClass::MAIOR_INFLUENCIA;
     Engine::Handle<Engine::GameObject> m_Control;
     Engine::Handle<Engine::Text> m_Status;
