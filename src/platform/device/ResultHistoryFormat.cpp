@@ -111,19 +111,19 @@ bool OlderFirst(const SavedResult& a, const SavedResult& b) {
 } // namespace
 
 std::string ResultHistoryFormat::Write(const std::vector<SavedResult>& results) {
-    // One result a line: small enough for 500 of them, and a person can still read it.
+    // One result a line, keys in the documented order: small enough for 500 of them, and a person
+    // can still read it. Texts and numbers are put in JSON form by the library.
     std::string text =
         fmt::format("{{\"format\": \"{}\", \"version\": {}, \"results\": [", FormatName, Version);
     for (std::size_t index = 0; index < results.size(); ++index) {
-        Json stressors = Json::array();
+        std::string stressors;
         for (const SavedRating& rating : results[index].ratings)
-            stressors.push_back({{"keyword", rating.keyword},
-                                 {"type", rating.category},
-                                 {"weight", WrittenRating(rating.weight)},
-                                 {"influence", WrittenRating(rating.influence)}});
-        const Json result = {{"keptAt", FormatTime(results[index].keptAt)},
-                             {"stressors", std::move(stressors)}};
-        text += (index == 0 ? "\n" : ",\n") + result.dump();
+            stressors += fmt::format("{}{{\"keyword\": {}, \"type\": {}, \"weight\": {}, \"influence\": {}}}",
+                                     stressors.empty() ? "" : ", ", Json(rating.keyword).dump(),
+                                     Json(rating.category).dump(), Json(WrittenRating(rating.weight)).dump(),
+                                     Json(WrittenRating(rating.influence)).dump());
+        text += fmt::format("{}{{\"keptAt\": \"{}\", \"stressors\": [{}]}}", index == 0 ? "\n" : ",\n",
+                            FormatTime(results[index].keptAt), stressors);
     }
     return text + "\n]}\n";
 }
@@ -188,13 +188,6 @@ std::vector<SavedResult> ResultHistoryFormat::WithoutResult(std::vector<SavedRes
                                                             const SavedResult& result) {
     std::erase(results, result);
     return results;
-}
-
-std::vector<SavedResult> ResultHistoryFormat::Merged(std::vector<SavedResult> ours,
-                                                     const std::vector<SavedResult>& theirs) {
-    for (const SavedResult& result : theirs)
-        ours = WithResult(std::move(ours), result);
-    return ours;
 }
 
 std::string ResultHistoryFormat::FormatTime(std::int64_t secondsSinceEpoch) {

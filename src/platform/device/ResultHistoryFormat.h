@@ -46,10 +46,6 @@ public:
     static std::vector<SavedResult> WithResult(std::vector<SavedResult> results, const SavedResult& result);
     static std::vector<SavedResult> WithoutResult(std::vector<SavedResult> results,
                                                   const SavedResult& result);
-    // Every result of `theirs` that `ours` lacks, added to `ours` as WithResult does.
-    static std::vector<SavedResult> Merged(std::vector<SavedResult> ours,
-                                           const std::vector<SavedResult>& theirs);
-
     // "2026-11-12T18:30:05Z"; ParseTime answers false for anything else.
     static std::string FormatTime(std::int64_t secondsSinceEpoch);
     static bool ParseTime(std::string_view text, std::int64_t& secondsSinceEpoch);
