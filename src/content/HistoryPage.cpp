@@ -190,16 +190,15 @@ History::ComparisonWords HistoryPage::ComparisonWords(const PageContext& context
             word("compareAdded"), word("compareDropped")};
 }
 
-Engine::GameObject& HistoryPage::Link(PageContext& context, Engine::Transform& column) {
-    Engine::GameObject& holder = context.ui.Container("HistoryLink", column);
-    WidgetFactory::Column(holder, 0.0f, {});
-    auto& link = holder.AddComponent<History::HistoryLink>();
-    Engine::Button& open = ColumnButton(context, holder.GetTransform(), "Open", Word(context, "open"),
-                                        WidgetFactory::ButtonStyle::Link);
+History::HistoryLink& HistoryPage::Link(PageContext& context, Engine::GameObject& page,
+                                        Engine::Transform& column) {
+    auto& link = page.AddComponent<History::HistoryLink>();
+    Engine::Button& open =
+        ColumnButton(context, column, "HistoryLink", Word(context, "open"), WidgetFactory::ButtonStyle::Link);
     open.onClick.Subscribe<&History::HistoryLink::Open>(link);
     link.SetControl(&open.GetGameObject());
     link.SetController(&context.controller, ScreenIndex());
-    return holder;
+    return link;
 }
 
 Screen::MenuScreen& HistoryPage::Build(PageContext& context, Engine::GameObject& page, const PageRow& row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/history/ComparisonWords.h"
+#include "app/history/HistoryLink.h"
 #include "content/PageTable.h"
 
 #include <string>
@@ -28,9 +29,11 @@ public:
     // A word of the History page's labels.
     static const std::string& Word(const PageContext& context, std::string_view key);
     static History::ComparisonWords ComparisonWords(const PageContext& context);
-    // "Ver resultados guardados": a link to this page from another one, shown while something is
-    // kept (HistoryLink on `HistoryLink`, its button `HistoryLink/Open`).
-    static Engine::GameObject& Link(PageContext& context, Engine::Transform& column);
+    // "Ver resultados guardados", the button `HistoryLink` at the end of a page's column: a way to
+    // this page, shown only while something is kept (so that it takes no room otherwise). Its
+    // HistoryLink sits on the page, which is active whenever the button could be.
+    static History::HistoryLink& Link(PageContext& context, Engine::GameObject& page,
+                                      Engine::Transform& column);
 
     static std::vector<std::string_view> Labels();
     static std::vector<ObjectRow> Objects();

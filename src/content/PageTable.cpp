@@ -188,7 +188,7 @@ std::vector<PageRow> MakeRows() {
           {"Restart", "Restart", 0, Primary, {ControllerOperation<&C::GoToFirstScreen>("GoToFirstScreen")}},
           {"Blog", "Blog", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenBlog>("OpenBlog")}},
           {"Store", "Store", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenCalmera>("OpenCalmera")}}},
-         WithAdSlots(WithAdSlots(ReadingObjects(false), KeepRows), ClosingAdSlots)},
+         WithAdSlots(WithAdSlots(ReadingObjects(false), ClosingAdSlots), KeepRows)},
         // Reached from the intro and the closing page, and back to the one it came from.
         {HistoryPage::Name,
          &HistoryPage::Build,

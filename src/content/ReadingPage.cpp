@@ -42,7 +42,7 @@ Engine::RectTransform& ReadingColumn(PageContext& context, Engine::GameObject& p
 
 // The closing page's question whether to keep the result on this device, its answer, and the way
 // to what is kept.
-void KeepChoice(PageContext& context, Engine::RectTransform& column) {
+void KeepChoice(PageContext& context, Engine::GameObject& page, Engine::RectTransform& column) {
     const Theme& theme = context.ui.GetTheme();
     Engine::GameObject& card = context.ui.Surface(column, "Keep").GetGameObject();
     const float padding = theme.layout.margin * 0.6f;
@@ -70,7 +70,7 @@ void KeepChoice(PageContext& context, Engine::RectTransform& column) {
                       HistoryPage::Word(context, "keepNotKept")});
     yes.onClick.Subscribe<&History::KeepResultChoice::ChooseKeep>(choice);
     no.onClick.Subscribe<&History::KeepResultChoice::ChooseDontKeep>(choice);
-    choice.SetHistoryLink(HistoryPage::Link(context, column).GetComponent<History::HistoryLink>());
+    choice.SetHistoryLink(&HistoryPage::Link(context, page, column));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ Screen::MenuScreen& ReadingPage::Intro(PageContext& context, Engine::GameObject&
     const auto openBlog = Engine::Action<>::Bind<&Screen::MenuScreenIntro::OpenBlog>(screen);
     screen.SetContent(&ReadingColumn(context, page, row, true, [&](Engine::RectTransform& column) {
         context.adSlots.Slot(column, 0, Ads::FillAd::AdType::SMALL, openBlog);
-        HistoryPage::Link(context, column);
+        HistoryPage::Link(context, page, column);
     }));
     return screen;
 }
@@ -98,10 +98,11 @@ Screen::MenuScreen& ReadingPage::Ads(PageContext& context, Engine::GameObject& p
     // Two big banners in a chain, so the page never shows one picture twice.
     const auto openBlog = Engine::Action<>::Bind<&Screen::MenuScreenAds::OpenBlog>(screen);
     ReadingColumn(context, page, row, false, [&](Engine::RectTransform& column) {
-        KeepChoice(context, column);
         Ads::FillAd& first = context.adSlots.Slot(column, 0, Ads::FillAd::AdType::BIG, openBlog);
         Ads::FillAd& second = context.adSlots.Slot(column, 1, Ads::FillAd::AdType::BIG, openBlog);
         AdSlotFactory::Chain({&first, &second});
+        // After the banners, which keep their place on the page.
+        KeepChoice(context, page, column);
     });
     return screen;
 }

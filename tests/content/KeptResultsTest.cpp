@@ -123,7 +123,7 @@ TEST_F(KeptResults, ANoKeepsNothingAndIsRemembered) {
     EXPECT_NE(Read(preferencesFile).find("\"results.keep\": 0"), std::string::npos) << Read(preferencesFile);
     EXPECT_EQ(TextAt(Path(Keep, "Status")),
               "Este resultado não foi guardado. Você pode mudar de ideia quando quiser.");
-    EXPECT_FALSE(At("Screens/Ads/Scroll/Viewport/Content/HistoryLink/Open").ActiveSelf());
+    EXPECT_FALSE(At("Screens/Ads/Scroll/Viewport/Content/HistoryLink").ActiveSelf());
     // Another assessment that reaches the closing page keeps nothing either.
     Controller().Reset();
     Rate({{"sono", 0.1f, 0.1f},
@@ -145,7 +145,7 @@ TEST_F(KeptResults, AYesKeepsEachAssessmentOnceAndIsRemembered) {
     Open(8);
     Open(ClosingPage); // the same assessment once more
     EXPECT_EQ(KeptInFile(), 1u);
-    EXPECT_TRUE(At("Screens/Ads/Scroll/Viewport/Content/HistoryLink/Open").ActiveSelf());
+    EXPECT_TRUE(At("Screens/Ads/Scroll/Viewport/Content/HistoryLink").ActiveSelf());
     const Engine::SavedResult kept = ResultHistoryFile(historyFile).Load().front();
     ASSERT_EQ(kept.ratings.size(), 5u);
     EXPECT_EQ(kept.ratings[1], (Engine::SavedRating{"trânsito", "EXTERNO", 0.6f, 0.2f}));
@@ -201,7 +201,7 @@ TEST_F(AfterAnEarlierRun, TheHistoryPageShowsWhatIsKeptAndDeletesItAllAfterAskin
     Rate(Mixed);
     Open(ClosingPage);
     Tap(Path(Keep, "Answers/Yes"));
-    Tap("Screens/Ads/Scroll/Viewport/Content/HistoryLink/Open");
+    Tap("Screens/Ads/Scroll/Viewport/Content/HistoryLink");
     Frames(4 * 60);
     ASSERT_EQ(Controller().CurrentScreen(), HistoryPage);
     EXPECT_EQ(TextAt(Path(History, "Kept/Count")), "2 resultados guardados");
