@@ -62,6 +62,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     picture.text = "counter-unlocked";
     auto shot = Command(Kind::Screenshot);
     shot.text = "01-intro";
+    auto share = Command(Kind::Share);
+    share.text = "card";
     const std::vector<Case> cases = {
         {"frames 12", frames},
         {"wait 1.5", wait},
@@ -80,6 +82,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"expect opened \"https://example.com/blog\"", opened},
         {"expect picture Canvas/**/Counter \"counter-unlocked\"", picture},
         {"screenshot 01-intro", shot},
+        {"share card", share},
     };
     for (auto [line, expected] : cases) {
         const auto script = WalkthroughParser::Parse(line);

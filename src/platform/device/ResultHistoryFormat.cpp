@@ -36,25 +36,21 @@ public:
         return found == object.end() ? nullptr : &*found;
     }
 
-    bool Text(const Json& object, std::string_view key, std::string_view where, std::size_t maxBytes,
-              std::string& out) {
-        const Json* value = Field(object, key, where);
+    // The value, named `what` in a fault, as a text of 1 to maxBytes bytes.
+    bool Text(const Json* value, const std::string& what, std::size_t maxBytes, std::string& out) {
         if (!value)
             return false;
         if (!value->is_string() || value->get_ref<const std::string&>().empty() ||
             value->get_ref<const std::string&>().size() > maxBytes)
-            return Fail(fmt::format("{}.{} is not a text of 1 to {} bytes", where, key, maxBytes));
+            return Fail(fmt::format("{} is not a text of 1 to {} bytes", what, maxBytes));
         out = value->get<std::string>();
         return true;
     }
 
-    bool Rating(const Json& object, std::string_view key, std::string_view where, float& out) {
-        const Json* value = Field(object, key, where);
-        if (!value)
-            return false;
-        if (!value->is_number() || !(value->get<double>() >= 0.0 && value->get<double>() <= 1.0))
-            return Fail(fmt::format("{}.{} is not a number from 0 to 1", where, key));
-        out = Thousandths(value->get<float>());
+    bool Rating(const Json& value, const std::string& what, float& out) {
+        if (!value.is_number() || !(value.get<double>() >= 0.0 && value.get<double>() <= 1.0))
+            return Fail(what + " is not a number from 0 to 1");
+        out = Thousandths(value.get<float>());
         return true;
     }
 
@@ -69,23 +65,24 @@ bool IsCategoryName(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
 }
 
+// [keyword, type, weight, influence]
 bool ReadRating(Checker& check, const Json& value, const std::string& where, SavedRating& rating) {
-    if (!value.is_object())
-        return check.Fail(where + " is not an object");
-    if (!check.Text(value, "keyword", where, ResultHistoryFormat::MaxKeywordBytes, rating.keyword) ||
-        !check.Text(value, "type", where, ResultHistoryFormat::MaxCategoryBytes, rating.category))
+    if (!value.is_array() || value.size() != 4)
+        return check.Fail(where + " is not a list of keyword, type, weight and influence");
+    if (!check.Text(&value[0], where + " keyword", ResultHistoryFormat::MaxKeywordBytes, rating.keyword) ||
+        !check.Text(&value[1], where + " type", ResultHistoryFormat::MaxCategoryBytes, rating.category))
         return false;
     if (!IsCategoryName(rating.category))
-        return check.Fail(where + ".type is not a category name");
-    return check.Rating(value, "weight", where, rating.weight) &&
-           check.Rating(value, "influence", where, rating.influence);
+        return check.Fail(where + " type is not a category name");
+    return check.Rating(value[2], where + " weight", rating.weight) &&
+           check.Rating(value[3], where + " influence", rating.influence);
 }
 
 bool ReadResult(Checker& check, const Json& value, const std::string& where, SavedResult& result) {
     if (!value.is_object())
         return check.Fail(where + " is not an object");
     std::string time;
-    if (!check.Text(value, "keptAt", where, 32, time))
+    if (!check.Text(check.Field(value, "keptAt", where), where + ".keptAt", 32, time))
         return false;
     if (!ResultHistoryFormat::ParseTime(time, result.keptAt))
         return check.Fail(where + ".keptAt is not a time like 2026-11-12T18:30:05Z");
@@ -111,17 +108,17 @@ bool OlderFirst(const SavedResult& a, const SavedResult& b) {
 } // namespace
 
 std::string ResultHistoryFormat::Write(const std::vector<SavedResult>& results) {
-    // One result a line, keys in the documented order: small enough for 500 of them, and a person
-    // can still read it. Texts and numbers are put in JSON form by the library.
+    // One result a line, its stressors as short lists: 500 of them stay small, and a person can
+    // still read it. Texts and numbers are put in JSON form by the library.
     std::string text =
         fmt::format("{{\"format\": \"{}\", \"version\": {}, \"results\": [", FormatName, Version);
     for (std::size_t index = 0; index < results.size(); ++index) {
         std::string stressors;
         for (const SavedRating& rating : results[index].ratings)
-            stressors += fmt::format("{}{{\"keyword\": {}, \"type\": {}, \"weight\": {}, \"influence\": {}}}",
-                                     stressors.empty() ? "" : ", ", Json(rating.keyword).dump(),
-                                     Json(rating.category).dump(), Json(WrittenRating(rating.weight)).dump(),
-                                     Json(WrittenRating(rating.influence)).dump());
+            stressors +=
+                fmt::format("{}[{}, {}, {}, {}]", stressors.empty() ? "" : ", ", Json(rating.keyword).dump(),
+                            Json(rating.category).dump(), Json(WrittenRating(rating.weight)).dump(),
+                            Json(WrittenRating(rating.influence)).dump());
         text += fmt::format("{}{{\"keptAt\": \"{}\", \"stressors\": [{}]}}", index == 0 ? "\n" : ",\n",
                             FormatTime(results[index].keptAt), stressors);
     }

@@ -15,14 +15,13 @@ namespace Engine {
 // JSON,
 //
 //   {"format": "quintara-results", "version": 1, "results": [
-//     {"keptAt": "2026-11-12T18:30:05Z", "stressors": [
-//       {"keyword": "sono", "type": "INTERNO", "weight": 0.733, "influence": 0.5}, ...]}, ...]}
+//     {"keptAt": "2026-11-12T18:30:05Z", "stressors": [["sono", "INTERNO", 0.733, 0.5], ...]}, ...]}
 //
-// results oldest first; keptAt in UTC to the second; type the category's name (capitals and
-// '_'); weight (how much it weighs) and influence (how much the person can influence it) from 0
-// to 1 in thousandths. Reading checks every field: text over MaxBytes, nesting deeper than
-// MaxDepth, another format, a version other than Version, a missing field, a field of another
-// kind or out of its range refuses the whole text, naming the first fault.
+// results oldest first; keptAt in UTC to the second; each stressor [keyword, type, weight,
+// influence]: type the category's name (capitals and '_'), weight (how much it weighs) and
+// influence (how much the person can influence it) from 0 to 1 in thousandths. Reading checks every field:
+// text over MaxBytes, nesting deeper than MaxDepth, another format, a version other than Version, a missing
+// field, a field of another kind or out of its range refuses the whole text, naming the first fault.
 class ResultHistoryFormat {
 public:
     static constexpr std::string_view FormatName = "quintara-results";

@@ -67,7 +67,7 @@ TEST_F(ResultHistoryFileTest, KeptResultsAreReadBackWholeAfterARestart) {
     const std::vector<SavedResult> expected{Result(November12), Result(November12 + 86400)};
     EXPECT_EQ(restarted.Load(), expected); // oldest first, every field as kept
     EXPECT_NE(Read(file).find("\"keptAt\": \"2026-11-12T18:30:05Z\""), std::string::npos) << Read(file);
-    EXPECT_NE(Read(file).find("\"weight\": 0.733"), std::string::npos) << Read(file);
+    EXPECT_NE(Read(file).find("[\"trânsito\", \"EXTERNO\", 0.733, 0.1]"), std::string::npos) << Read(file);
 }
 
 TEST_F(ResultHistoryFileTest, ForgetRemovesOneAndClearRemovesTheFile) {
@@ -116,17 +116,17 @@ TEST_F(ResultHistoryFileTest, AnUnreadableFileIsKeptAsideAndTheHistoryStartsEmpt
         {"no version", replaced("\"version\": 1", "\"versio\": 1")},
         {"another format", replaced("quintara-results", "quintara-settings")},
         {"a list at the top", "[" + valid + "]"},
-        {"a rating of another kind", replaced("\"weight\": 0.733", "\"weight\": \"high\"")},
-        {"a rating out of range", replaced("\"weight\": 0.733", "\"weight\": 1.5")},
-        {"a boolean rating", replaced("\"influence\": 0.1", "\"influence\": true")},
+        {"a rating of another kind", replaced("0.733", "\"high\"")},
+        {"a rating out of range", replaced("0.733", "1.5")},
+        {"a boolean rating", replaced("0.733, 0.1]", "0.733, true]")},
         {"a time that is a number", replaced("\"2026-11-12T18:30:05Z\"", "1794508205")},
         {"an impossible time", replaced("2026-11-12T18:30:05Z", "2026-02-30T18:30:05Z")},
-        {"stressors as an object", replaced("\"stressors\": [", "\"stressors\": {\"a\": [") + "}"},
-        {"an empty keyword", replaced("\"keyword\": \"sono\"", "\"keyword\": \"\"")},
-        {"a keyword too long",
-         replaced("\"keyword\": \"sono\"", "\"keyword\": \"" + std::string(65, 's') + "\"")},
-        {"a category of lower case", replaced("\"type\": \"INTERNO\"", "\"type\": \"interno\"")},
-        {"a missing rating", replaced(", \"influence\": 0.1", "")},
+        {"stressors as a number", replaced("\"stressors\": [", "\"stressors\": 7, \"x\": [")},
+        {"an empty keyword", replaced("\"sono\"", "\"\"")},
+        {"a keyword too long", replaced("\"sono\"", "\"" + std::string(65, 's') + "\"")},
+        {"a category of lower case", replaced("\"INTERNO\"", "\"interno\"")},
+        {"a missing rating", replaced("0.733, 0.1]", "0.733]")},
+        {"a stressor as an object", replaced("[\"sono\", \"INTERNO\", 0.5, 0.5]", "{\"keyword\": \"sono\"}")},
         {"nested very deep", std::string(100000, '[') + std::string(100000, ']')},
         {"huge", valid + std::string(2 * 1024 * 1024, ' ')},
         {"too many results", ResultHistoryFormat::Write(std::vector<SavedResult>(501, Result(November12)))},
