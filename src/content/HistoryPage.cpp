@@ -95,6 +95,10 @@ void Chart(PageContext& context, Engine::Transform& parent, MenuScreenHistory::W
     }
     widgets.weightLine = Line(context, plot.GetTransform(), "WeightLine", palette.accent);
     widgets.influenceLine = Line(context, plot.GetTransform(), "InfluenceLine", palette.primary);
+    Engine::Text& span = context.ui.Paragraph(card.GetTransform(), "Span", "", Role::Body);
+    span.SetFontSize(DetailFontSize);
+    span.SetAlignment(Engine::TextAnchor::UpperCenter);
+    widgets.span = &span;
     context.ui
         .Paragraph(card.GetTransform(), "WeightLegend", "— " + HistoryPage::Word(context, "weightLegend"),
                    Role::Body)
@@ -250,7 +254,7 @@ Screen::MenuScreen& HistoryPage::Build(PageContext& context, Engine::GameObject&
     screen.SetWidgets(std::move(widgets));
     screen.SetRows(std::move(shown));
     screen.SetWords({Word(context, "countOne"), Word(context, "countMany"), Word(context, "date"),
-                     Word(context, "detail"), Word(context, "range")});
+                     Word(context, "detail"), Word(context, "range"), Word(context, "span")});
     return screen;
 }
 
@@ -260,20 +264,17 @@ void HistoryPage::Finish(Screen::MenuScreen&, Engine::GameObject& page) {
 }
 
 std::vector<std::string_view> HistoryPage::Labels() {
-    return {"chartHeading",   "weightLegend",   "influenceLegend",
-            "listHeading",    "countOne",       "countMany",
-            "date",           "detail",         "range",
-            "newer",          "older",          "limit",
-            "empty",          "delete",         "confirmText",
-            "confirmDelete",  "cancel",         "open",
-            "keepQuestion",   "keepYes",        "keepNo",
-            "keepUnasked",    "keepKept",       "keepNotKept",
-            "compareHeading", "compareWhole",   "weightUp",
-            "weightDown",     "weightSame",     "influenceUp",
-            "influenceDown",  "influenceSame",  "compareBoth",
-            "compareAdded",   "compareDropped", "share",
-            "shareSaved",     "shareFailed",    "cardWeight",
-            "cardInfluence",  "cardNote"};
+    return {"chartHeading",  "span",           "weightLegend", "influenceLegend",
+            "listHeading",   "countOne",       "countMany",    "date",
+            "detail",        "range",          "newer",        "older",
+            "limit",         "empty",          "delete",       "confirmText",
+            "confirmDelete", "cancel",         "open",         "keepQuestion",
+            "keepYes",       "keepNo",         "keepUnasked",  "keepKept",
+            "keepNotKept",   "compareHeading", "compareWhole", "weightUp",
+            "weightDown",    "weightSame",     "influenceUp",  "influenceDown",
+            "influenceSame", "compareBoth",    "compareAdded", "compareDropped",
+            "share",         "shareSaved",     "shareFailed",  "cardWeight",
+            "cardInfluence", "cardNote"};
 }
 
 std::vector<ObjectRow> HistoryPage::Objects() {

@@ -211,6 +211,7 @@ TEST_F(AfterAnEarlierRun, TheHistoryPageShowsWhatIsKeptAndDeletesItAllAfterAskin
               "Média: pesa 64%, influência 32%"); // the earlier one
     const auto& points =
         At(Path(History, "Kept/Chart/Plot/WeightLine")).GetComponent<Corvane::UI::UIPolyline>()->Points();
+    EXPECT_TRUE(TextAt(Path(History, "Kept/Chart/Span")).starts_with("De 12/11/2026 a "));
     ASSERT_EQ(points.size(), 2u); // oldest on the left, each at its mean weight
     EXPECT_FLOAT_EQ(points[0].x, 0.0f);
     EXPECT_NEAR(points[0].y, 0.64f, 1e-6f);

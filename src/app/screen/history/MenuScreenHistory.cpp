@@ -129,6 +129,9 @@ void MenuScreenHistory::ShowChart() {
         m_Widgets.weightLine->SetPoints(MeanPoints(results, &Engine::SavedRating::weight));
     if (m_Widgets.influenceLine)
         m_Widgets.influenceLine->SetPoints(MeanPoints(results, &Engine::SavedRating::influence));
+    if (m_Widgets.span)
+        m_Widgets.span->SetText(PatternText::Fill(
+            m_Words.span, {DateText("{0}", results.front().keptAt), DateText("{0}", results.back().keptAt)}));
 }
 
 void MenuScreenHistory::ShowRows() {

@@ -40,6 +40,7 @@ public:
         std::string date;      // "{0} às {1}": the day, then the hour
         std::string detail;    // "{0}% ... {1}%": mean weight, mean influence
         std::string range;     // "{0}–{1} de {2}"
+        std::string span;      // "De {0} a {1}": the first and the last day on the chart
     };
     struct Widgets {
         Engine::Handle<Engine::RectTransform> content;
@@ -48,6 +49,7 @@ public:
         Engine::Handle<Engine::Text> count;
         Engine::Handle<UI::UIPolyline> weightLine;
         Engine::Handle<UI::UIPolyline> influenceLine;
+        Engine::Handle<Engine::Text> span;
         Engine::Handle<Engine::Text> range;
         Engine::Handle<Engine::GameObject> newer;
         Engine::Handle<Engine::GameObject> older;
