@@ -85,10 +85,10 @@ void Summary(PageContext& context, Engine::Transform& column, const ListWords& w
     summary.SetLabel(&lines);
 }
 
-// What moved since the last kept result; the card shows only when there is one.
-void Comparison(PageContext& context, Engine::Transform& column) {
-    Engine::GameObject& block = Block(context, column, "Comparison");
-    Engine::GameObject& card = Card(context, block.GetTransform(), "Card");
+// What moved since the last kept result: a card that shows only when there is one, and takes no
+// room otherwise; its MenuScreenResultsComparison sits on the page.
+void Comparison(PageContext& context, Engine::GameObject& page, Engine::Transform& column) {
+    Engine::GameObject& card = Card(context, column, "Comparison");
     context.ui.Paragraph(card.GetTransform(), "Heading", HistoryPage::Word(context, "compareHeading"),
                          Role::Heading);
     Engine::Text& whole = context.ui.Paragraph(card.GetTransform(), "Whole", "", Role::Body);
@@ -96,11 +96,12 @@ void Comparison(PageContext& context, Engine::Transform& column) {
     Engine::Text& lines = context.ui.Paragraph(card.GetTransform(), "Lines", "", Role::Body);
     lines.SetFontSize(SummaryFontSize);
     lines.SetLineSpacing(1.35f);
-    auto& comparison = block.AddComponent<MenuScreenResultsComparison>();
+    auto& comparison = page.AddComponent<MenuScreenResultsComparison>();
     comparison.SetWords(HistoryPage::ComparisonWords(context));
     comparison.SetCard(&card);
     comparison.SetWhole(&whole);
     comparison.SetLines(&lines);
+    card.SetActive(false);
 }
 
 // "Compartilhar" and the line that says where the picture went, on the first result page only.
@@ -171,7 +172,7 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     Caption(context, column, "ChartCaption", words("chartCaption"));
     ListLabel(context, column, words, type, hue);
     Summary(context, column, words);
-    Comparison(context, column);
+    Comparison(context, page, column);
     Share(context, column, type);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
@@ -238,8 +239,9 @@ std::vector<ObjectRow> ResultsListPage::Objects(bool withBack) {
         {"Scroll/Viewport/Content/SummaryCard/Summary",
          "the chart in words, one line per chosen stressor (MenuScreenResultsSummary)"},
         {"Scroll/Viewport/Content/Comparison",
-         "what moved since the last kept result (MenuScreenResultsComparison); `Card` shows only when one is "
-         "kept, with `Whole` (the line for the whole) and `Lines` (one per stressor of either result)"},
+         "what moved since the last kept result (MenuScreenResultsComparison, on the page), shown only when "
+         "one "
+         "is kept: `Whole` (the line for the whole) and `Lines` (one per stressor of either result)"},
         {"Scroll/Viewport/Content/Share", "`Button` (\"Compartilhar\", ShareResult; only on the first result "
                                           "page) writes the result card into "
                                           "the pictures folder; `Status` says where"},

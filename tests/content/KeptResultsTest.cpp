@@ -182,12 +182,12 @@ TEST_F(AfterAnEarlierRun, TheResultPagesCompareWithTheResultKeptBefore) {
     Controller().ShowResultScreen();
     Frames(4 * 60);
     ASSERT_EQ(Controller().CurrentScreen(), 6);
-    const std::string card = "Screens/ResultsMais/Scroll/Viewport/Content/Comparison/Card/";
+    const std::string card = "Screens/ResultsMais/Scroll/Viewport/Content/Comparison";
     ASSERT_TRUE(At(card).ActiveInHierarchy());
-    EXPECT_TRUE(TextAt(card + "Whole").starts_with("Desde ")) << TextAt(card + "Whole");
-    EXPECT_TRUE(TextAt(card + "Whole").ends_with(": pesa menos, você influencia mais"))
-        << TextAt(card + "Whole");
-    EXPECT_EQ(TextAt(card + "Lines"),
+    EXPECT_TRUE(TextAt(card + "/Whole").starts_with("Desde ")) << TextAt(card + "/Whole");
+    EXPECT_TRUE(TextAt(card + "/Whole").ends_with(": pesa menos, você influencia mais"))
+        << TextAt(card + "/Whole");
+    EXPECT_EQ(TextAt(card + "/Lines"),
               "SONO: pesa menos (de 80% para 60%), você influencia mais (de 60% para 90%)\n"
               "TRÂNSITO: pesa o mesmo (de 60% para 60%), você influencia menos (de 50% para 20%)\n"
               "DÍVIDAS: pesa menos (de 90% para 50%), você influencia mais (de 10% para 50%)\n"
