@@ -56,9 +56,14 @@ bool ReadCapped(const std::filesystem::path& file, std::string& text, bool& miss
 // that replaces it, and a lock file beside it would outlive a Clear.
 class ResultHistoryFile::FolderLock {
 public:
-    explicit FolderLock(const std::filesystem::path& folder) {
+    enum class Missing { Create, Leave };
+
+    FolderLock(const std::filesystem::path& folder, Missing missing) {
         std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        if (missing == Missing::Create)
+            std::filesystem::create_directories(folder, error);
+        else if (!std::filesystem::is_directory(folder, error))
+            return; // nothing kept there, and nothing to lock
         m_Descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         while (m_Descriptor >= 0 && ::flock(m_Descriptor, LOCK_EX) != 0 && errno == EINTR) {
         }
@@ -92,7 +97,7 @@ std::optional<std::filesystem::path> ResultHistoryFile::DefaultFile() {
 std::vector<SavedResult> ResultHistoryFile::Load() {
     if (m_File.empty())
         return {};
-    const FolderLock lock(m_File.parent_path());
+    const FolderLock lock(m_File.parent_path(), FolderLock::Missing::Leave);
     return lock.Held() ? ReadLocked() : std::vector<SavedResult>{};
 }
 
@@ -150,7 +155,7 @@ std::vector<SavedResult> ResultHistoryFile::Keep(const SavedResult& result) {
         Log::Error("Kept results: no folder to keep them in (neither XDG_DATA_HOME nor HOME)");
         return {};
     }
-    const FolderLock lock(m_File.parent_path());
+    const FolderLock lock(m_File.parent_path(), FolderLock::Missing::Create);
     if (!lock.Held())
         return {};
     std::vector<SavedResult> before = ReadLocked();
@@ -161,7 +166,7 @@ std::vector<SavedResult> ResultHistoryFile::Keep(const SavedResult& result) {
 std::vector<SavedResult> ResultHistoryFile::Forget(const SavedResult& result) {
     if (m_File.empty())
         return {};
-    const FolderLock lock(m_File.parent_path());
+    const FolderLock lock(m_File.parent_path(), FolderLock::Missing::Leave);
     if (!lock.Held())
         return {};
     std::vector<SavedResult> before = ReadLocked();
@@ -172,7 +177,7 @@ std::vector<SavedResult> ResultHistoryFile::Forget(const SavedResult& result) {
 bool ResultHistoryFile::Clear() {
     if (m_File.empty())
         return true;
-    const FolderLock lock(m_File.parent_path());
+    const FolderLock lock(m_File.parent_path(), FolderLock::Missing::Leave);
     if (::unlink(m_File.c_str()) == 0 || errno == ENOENT)
         return true;
     Log::Error(fmt::format("Kept results: cannot remove {}: {}", m_File.string(), std::strerror(errno)));

@@ -58,6 +58,7 @@ TEST_F(ResultHistoryFileTest, KeptResultsAreReadBackWholeAfterARestart) {
     {
         ResultHistoryFile store(file);
         EXPECT_TRUE(store.Load().empty()); // no file yet
+        EXPECT_FALSE(std::filesystem::exists(file.parent_path())) << "reading makes no folder";
         store.Keep(Result(November12 + 86400));
         EXPECT_EQ(store.Keep(Result(November12)).size(), 2u);
         // The same result twice is one result.
