@@ -105,7 +105,8 @@ void Comparison(PageContext& context, Engine::GameObject& page, Engine::Transfor
 }
 
 // "Compartilhar" and the line that says where the picture went, on the first result page only.
-void Share(PageContext& context, Engine::Transform& column, InfluenceClass type) {
+// The block takes no room on the other result page: its ShareResult sits on the page.
+void Share(PageContext& context, Engine::GameObject& page, Engine::Transform& column, InfluenceClass type) {
     Engine::GameObject& block = Block(context, column, "Share");
     Engine::Button& button =
         context.ui.MakeButton(block.GetTransform(), "Button", HistoryPage::Word(context, "share"),
@@ -115,12 +116,13 @@ void Share(PageContext& context, Engine::Transform& column, InfluenceClass type)
     Engine::Text& status = context.ui.Paragraph(block.GetTransform(), "Status", "", Role::Body);
     status.SetFontSize(CaptionFontSize);
     status.SetAlignment(Engine::TextAnchor::UpperCenter);
-    auto& share = block.AddComponent<History::ShareResult>();
+    auto& share = page.AddComponent<History::ShareResult>();
     share.SetPageClass(type);
-    share.SetControl(&button.GetGameObject());
+    share.SetControl(&block);
     share.SetStatus(&status,
                     {HistoryPage::Word(context, "shareSaved"), HistoryPage::Word(context, "shareFailed")});
     button.onClick.Subscribe<&History::ShareResult::Share>(share);
+    block.SetActive(false);
 }
 
 Engine::GameObject& Comment(PageContext& context, Engine::Transform& comments, std::string name,
@@ -173,7 +175,7 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     ListLabel(context, column, words, type, hue);
     Summary(context, column, words);
     Comparison(context, page, column);
-    Share(context, column, type);
+    Share(context, page, column, type);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
     context.adSlots.ResultSlot(Block(context, column, "AdBand").GetTransform());

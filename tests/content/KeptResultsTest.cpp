@@ -194,7 +194,7 @@ TEST_F(AfterAnEarlierRun, TheResultPagesCompareWithTheResultKeptBefore) {
               "FAMÍLIA: pesa mais (de 20% para 30%), você influencia o mesmo (de 0% para 0%)\n"
               "CAFEÍNA: escolhido desta vez (pesa 40%, sua influência 70%)\n"
               "SOLIDÃO: não escolhido desta vez (antes pesava 70%, sua influência 40%)");
-    EXPECT_TRUE(At("Screens/ResultsMais/Scroll/Viewport/Content/Share/Button").ActiveSelf());
+    EXPECT_TRUE(At("Screens/ResultsMais/Scroll/Viewport/Content/Share").ActiveSelf());
 }
 
 TEST_F(AfterAnEarlierRun, TheHistoryPageShowsWhatIsKeptAndDeletesItAllAfterAskingOnce) {

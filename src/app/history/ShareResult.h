@@ -11,8 +11,9 @@
 namespace Corvane::Quintara::History {
 
 // "Share" on the first result page: writes the result card into the person's pictures folder
-// under a name that never replaces another file, and says where on the page. The control shows
-// only on the result page that opens first (the one of more influence when it exists).
+// under a name that never replaces another file, and says where on the page. Its block (the
+// button and the line) shows only on the result page that opens first (the one of more influence
+// when it exists).
 class ShareResult : public Engine::Behaviour {
 public:
     struct Words {
@@ -20,7 +21,7 @@ public:
         std::string failed; // when it could not be written
     };
 
-    // Authored: the page's class, the control, the status line and its words. The card is the
+    // Authored: the page's class, the block to show or hide, the status line and its words. The card is the
     // scene's one ResultCard.
     void SetPageClass(Screen::Results::InfluenceClass pageClass) { m_PageClass = pageClass; }
     void SetControl(Engine::Handle<Engine::GameObject> control) { m_Control = control; }

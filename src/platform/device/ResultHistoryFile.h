@@ -21,8 +21,6 @@ public:
     // neither variable gives an absolute folder.
     static std::optional<std::filesystem::path> DefaultFile();
 
-    const std::filesystem::path& File() const { return m_File; }
-
     std::vector<SavedResult> Load() override;
     std::vector<SavedResult> Keep(const SavedResult& result) override;
     std::vector<SavedResult> Forget(const SavedResult& result) override;

@@ -39,7 +39,7 @@ public:
         std::string countMany; // "{0} resultados guardados"
         std::string date;      // "{0} às {1}": the day, then the hour
         std::string detail;    // "{0}% ... {1}%": mean weight, mean influence
-        std::string range;     // "{0}–{1} de {2}"
+        std::string range;     // "{0} a {1} de {2}": the first and last row shown, of how many
         std::string span;      // "De {0} a {1}": the first and the last day on the chart
     };
     struct Widgets {
@@ -64,8 +64,6 @@ public:
 
     // The page it goes back to; the intro until another is given.
     void SetReturnScreen(int screen) { m_ReturnScreen = screen; }
-    int ReturnScreen() const { return m_ReturnScreen; }
-    int FirstShown() const { return m_First; }
 
     void Back();
     void ShowNewer();
