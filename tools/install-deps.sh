@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-open-sans
   libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libexpat1-dev libutf8proc-dev
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libcpp-httplib-dev
-  libgeoclue-2-dev openssl
+  libgeoclue-2-dev openssl xdg-user-dirs
 )
 for option in "$@"; do
   case "$option" in

@@ -10,6 +10,7 @@
 #include "content/ContentSettings.h"
 #include "content/PageTable.h"
 #include "content/PageTexts.h"
+#include "content/ResultCardCanvas.h"
 #include "content/ServiceSettings.h"
 #include "content/StressorCatalogue.h"
 #include "content/WidgetFactory.h"
@@ -143,6 +144,7 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
                           {texts.Label("Intro", "BlogBanner"), texts.Label("Intro", "AdBanner")});
     PageContext context{ui, art, texts, settings, catalogue, controller, adSlots};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
+    ResultCardCanvas::Build(context, scene);
     ui.FocusRing(canvas.GetTransform());
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());

@@ -1,11 +1,20 @@
 #include "content/ReadingPage.h"
 
+#include "app/history/HistoryLink.h"
+#include "app/history/KeepResultChoice.h"
 #include "app/screen/MenuScreenAds.h"
 #include "app/screen/intro/MenuScreenHowToPlay.h"
 #include "app/screen/intro/MenuScreenIntro.h"
 #include "content/AdSlotFactory.h"
+#include "content/HistoryPage.h"
 #include "content/PageTexts.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 #include <functional>
 
@@ -31,6 +40,39 @@ Engine::RectTransform& ReadingColumn(PageContext& context, Engine::GameObject& p
     return content;
 }
 
+// The closing page's question whether to keep the result on this device, its answer, and the way
+// to what is kept.
+void KeepChoice(PageContext& context, Engine::GameObject& page, Engine::RectTransform& column) {
+    const Theme& theme = context.ui.GetTheme();
+    Engine::GameObject& card = context.ui.Surface(column, "Keep").GetGameObject();
+    const float padding = theme.layout.margin * 0.6f;
+    WidgetFactory::Column(card, theme.layout.paragraphGap * 1.5f, {padding, padding, padding, padding});
+    context.ui.Paragraph(card.GetTransform(), "Question", HistoryPage::Word(context, "keepQuestion"),
+                         WidgetFactory::TextRole::Heading);
+    Engine::GameObject& answers = context.ui.Container("Answers", card.GetTransform());
+    answers.AddComponent<Engine::LayoutElement>().SetPreferredHeight(theme.layout.buttonHeight);
+    Engine::Button& yes =
+        context.ui.MakeButton(answers.GetTransform(), "Yes", HistoryPage::Word(context, "keepYes"),
+                              WidgetFactory::ButtonStyle::Link);
+    Engine::Button& no = context.ui.MakeButton(
+        answers.GetTransform(), "No", HistoryPage::Word(context, "keepNo"), WidgetFactory::ButtonStyle::Link);
+    const float gap = theme.layout.buttonGap * 0.5f;
+    yes.GetGameObject().GetRectTransform()->Stretch({0.0f, 0.0f}, {0.5f, 1.0f}, {0, 0}, {gap, 0});
+    no.GetGameObject().GetRectTransform()->Stretch({0.5f, 0.0f}, {1.0f, 1.0f}, {gap, 0}, {0, 0});
+    Engine::Text& status =
+        context.ui.Paragraph(card.GetTransform(), "Status", "", WidgetFactory::TextRole::Body);
+    auto& choice = card.AddComponent<History::KeepResultChoice>();
+    choice.SetButtons(&yes, &no);
+    choice.SetLooks({theme.palette.primary, theme.palette.onPrimary},
+                    {theme.palette.secondary, theme.palette.onSecondary});
+    choice.SetStatus(&status,
+                     {HistoryPage::Word(context, "keepUnasked"), HistoryPage::Word(context, "keepKept"),
+                      HistoryPage::Word(context, "keepNotKept")});
+    yes.onClick.Subscribe<&History::KeepResultChoice::ChooseKeep>(choice);
+    no.onClick.Subscribe<&History::KeepResultChoice::ChooseDontKeep>(choice);
+    choice.SetHistoryLink(&HistoryPage::Link(context, page, column));
+}
+
 } // namespace
 
 Screen::MenuScreen& ReadingPage::Intro(PageContext& context, Engine::GameObject& page, const PageRow& row) {
@@ -39,6 +81,7 @@ Screen::MenuScreen& ReadingPage::Intro(PageContext& context, Engine::GameObject&
     const auto openBlog = Engine::Action<>::Bind<&Screen::MenuScreenIntro::OpenBlog>(screen);
     screen.SetContent(&ReadingColumn(context, page, row, true, [&](Engine::RectTransform& column) {
         context.adSlots.Slot(column, 0, Ads::FillAd::AdType::SMALL, openBlog);
+        HistoryPage::Link(context, page, column);
     }));
     return screen;
 }
@@ -58,6 +101,8 @@ Screen::MenuScreen& ReadingPage::Ads(PageContext& context, Engine::GameObject& p
         Ads::FillAd& first = context.adSlots.Slot(column, 0, Ads::FillAd::AdType::BIG, openBlog);
         Ads::FillAd& second = context.adSlots.Slot(column, 1, Ads::FillAd::AdType::BIG, openBlog);
         AdSlotFactory::Chain({&first, &second});
+        // After the banners, which keep their place on the page.
+        KeepChoice(context, page, column);
     });
     return screen;
 }

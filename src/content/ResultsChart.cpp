@@ -43,31 +43,6 @@ Vector2 ChipCentre(int index) {
     return {corner.x, corner.y + std::copysign(ChipGap + ChipSize.y * 0.5f, direction.y)};
 }
 
-// A five-sided polygon over a square of the chart's diameter round the centre.
-UI::UIPolygon& Pentagon(PageContext& context, Engine::Transform& parent, std::string name, bool fill,
-                        float thickness, Engine::Color color, float factor) {
-    Engine::GameObject& object = context.ui.Container(std::move(name), parent);
-    object.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {2.0f * ResultsChart::Radius, 2.0f * ResultsChart::Radius});
-    auto& polygon = object.AddComponent<UI::UIPolygon>();
-    polygon.SetRaycastTarget(false);
-    polygon.SetColor(color);
-    polygon.SetFill(fill);
-    polygon.SetThickness(thickness);
-    polygon.DrawPolygon(Corners, std::make_shared<std::vector<float>>(Corners + 1, factor),
-                        ResultsChart::Rotation);
-    return polygon;
-}
-
-void Grid(PageContext& context, Engine::Transform& chart) {
-    const Theme::Palette& palette = context.ui.GetTheme().palette;
-    Engine::GameObject& grid = context.ui.Container("Grid", chart);
-    Pentagon(context, grid.GetTransform(), "Area", true, 0.0f, palette.surface, 1.0f);
-    for (const float factor : RingFactors)
-        Pentagon(context, grid.GetTransform(), "Ring" + std::to_string(static_cast<int>(factor * 100.0f)),
-                 false, RingThickness, palette.text.WithAlpha(0.16f), factor);
-}
-
 std::vector<Engine::Handle<Engine::GameObject>> Labels(PageContext& context, Engine::Transform& chart,
                                                        Engine::Color hue) {
     const Theme::Palette& palette = context.ui.GetTheme().palette;
@@ -94,16 +69,40 @@ std::vector<Engine::Handle<Engine::GameObject>> Labels(PageContext& context, Eng
 
 } // namespace
 
+UI::UIPolygon& ResultsChart::Pentagon(WidgetFactory& ui, Engine::Transform& parent, std::string name,
+                                      float radius, bool fill, float thickness, Engine::Color color,
+                                      float factor) {
+    Engine::GameObject& object = ui.Container(std::move(name), parent);
+    object.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {2.0f * radius, 2.0f * radius});
+    auto& polygon = object.AddComponent<UI::UIPolygon>();
+    polygon.SetRaycastTarget(false);
+    polygon.SetColor(color);
+    polygon.SetFill(fill);
+    polygon.SetThickness(thickness);
+    polygon.DrawPolygon(Corners, std::make_shared<std::vector<float>>(Corners + 1, factor), Rotation);
+    return polygon;
+}
+
+void ResultsChart::Grid(WidgetFactory& ui, Engine::Transform& chart, float radius) {
+    const Theme::Palette& palette = ui.GetTheme().palette;
+    Engine::GameObject& grid = ui.Container("Grid", chart);
+    Pentagon(ui, grid.GetTransform(), "Area", radius, true, 0.0f, palette.surface, 1.0f);
+    for (const float factor : RingFactors)
+        Pentagon(ui, grid.GetTransform(), "Ring" + std::to_string(static_cast<int>(factor * 100.0f)), radius,
+                 false, std::max(2.0f, RingThickness * radius / Radius), palette.text.WithAlpha(0.16f),
+                 factor);
+}
+
 Engine::GameObject& ResultsChart::Build(PageContext& context, Engine::Transform& column, Type type,
                                         Engine::Color hue) {
     Engine::GameObject& chart = context.ui.Container("Chart", column);
     chart.AddComponent<Engine::LayoutElement>().SetPreferredHeight(ChartHeight);
-    Grid(context, chart.GetTransform());
+    Grid(context.ui, chart.GetTransform(), Radius);
     // The fill first, so that the outline's band lies over its edge.
     UI::UIPolygon& fill =
-        Pentagon(context, chart.GetTransform(), "Fill", true, 0.0f, hue.WithAlpha(0.35f), 0.0f);
+        Pentagon(context.ui, chart.GetTransform(), "Fill", Radius, true, 0.0f, hue.WithAlpha(0.35f), 0.0f);
     UI::UIPolygon& outline =
-        Pentagon(context, chart.GetTransform(), "Outline", false, OutlineThickness, hue, 0.0f);
+        Pentagon(context.ui, chart.GetTransform(), "Outline", Radius, false, OutlineThickness, hue, 0.0f);
 
     const ChartGrowth& growth = context.settings.Chart();
     auto& draw = chart.AddComponent<MenuScreenResultsQuintaraDraw>();

@@ -1,18 +1,22 @@
 #include "content/ResultsListPage.h"
 
+#include "app/history/ShareResult.h"
 #include "app/screen/results/MenuScreenResultsChart.h"
 #include "app/screen/results/MenuScreenResultsComments.h"
+#include "app/screen/results/MenuScreenResultsComparison.h"
 #include "app/screen/results/MenuScreenResultsMais.h"
 #include "app/screen/results/MenuScreenResultsMenos.h"
 #include "app/screen/results/MenuScreenResultsSummary.h"
 #include "app/screen/results/MenuScreenResultsTip.h"
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
 #include "content/AdSlotFactory.h"
+#include "content/HistoryPage.h"
 #include "content/PageTexts.h"
 #include "content/ResultsChart.h"
 #include "content/ResultsTipPopup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
@@ -81,6 +85,46 @@ void Summary(PageContext& context, Engine::Transform& column, const ListWords& w
     summary.SetLabel(&lines);
 }
 
+// What moved since the last kept result: a card that shows only when there is one, and takes no
+// room otherwise; its MenuScreenResultsComparison sits on the page.
+void Comparison(PageContext& context, Engine::GameObject& page, Engine::Transform& column) {
+    Engine::GameObject& card = Card(context, column, "Comparison");
+    context.ui.Paragraph(card.GetTransform(), "Heading", HistoryPage::Word(context, "compareHeading"),
+                         Role::Heading);
+    Engine::Text& whole = context.ui.Paragraph(card.GetTransform(), "Whole", "", Role::Body);
+    whole.SetBold(true);
+    Engine::Text& lines = context.ui.Paragraph(card.GetTransform(), "Lines", "", Role::Body);
+    lines.SetFontSize(SummaryFontSize);
+    lines.SetLineSpacing(1.35f);
+    auto& comparison = page.AddComponent<MenuScreenResultsComparison>();
+    comparison.SetWords(HistoryPage::ComparisonWords(context));
+    comparison.SetCard(&card);
+    comparison.SetWhole(&whole);
+    comparison.SetLines(&lines);
+    card.SetActive(false);
+}
+
+// "Compartilhar" and the line that says where the picture went, on the first result page only.
+// The block takes no room on the other result page: its ShareResult sits on the page.
+void Share(PageContext& context, Engine::GameObject& page, Engine::Transform& column, InfluenceClass type) {
+    Engine::GameObject& block = Block(context, column, "Share");
+    Engine::Button& button =
+        context.ui.MakeButton(block.GetTransform(), "Button", HistoryPage::Word(context, "share"),
+                              WidgetFactory::ButtonStyle::Primary);
+    button.GetGameObject().AddComponent<Engine::LayoutElement>().SetPreferredHeight(
+        context.ui.GetTheme().layout.buttonHeight);
+    Engine::Text& status = context.ui.Paragraph(block.GetTransform(), "Status", "", Role::Body);
+    status.SetFontSize(CaptionFontSize);
+    status.SetAlignment(Engine::TextAnchor::UpperCenter);
+    auto& share = page.AddComponent<History::ShareResult>();
+    share.SetPageClass(type);
+    share.SetControl(&block);
+    share.SetStatus(&status,
+                    {HistoryPage::Word(context, "shareSaved"), HistoryPage::Word(context, "shareFailed")});
+    button.onClick.Subscribe<&History::ShareResult::Share>(share);
+    block.SetActive(false);
+}
+
 Engine::GameObject& Comment(PageContext& context, Engine::Transform& comments, std::string name,
                             std::string text) {
     Engine::GameObject& card = Card(context, comments, std::move(name));
@@ -130,6 +174,8 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     Caption(context, column, "ChartCaption", words("chartCaption"));
     ListLabel(context, column, words, type, hue);
     Summary(context, column, words);
+    Comparison(context, page, column);
+    Share(context, page, column, type);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
     context.adSlots.ResultSlot(Block(context, column, "AdBand").GetTransform());
@@ -194,6 +240,13 @@ std::vector<ObjectRow> ResultsListPage::Objects(bool withBack) {
         {"Scroll/Viewport/Content/ListLabel", "the keywords of the page's class (MenuScreenResultsChart)"},
         {"Scroll/Viewport/Content/SummaryCard/Summary",
          "the chart in words, one line per chosen stressor (MenuScreenResultsSummary)"},
+        {"Scroll/Viewport/Content/Comparison",
+         "what moved since the last kept result (MenuScreenResultsComparison, on the page), shown only when "
+         "one "
+         "is kept: `Whole` (the line for the whole) and `Lines` (one per stressor of either result)"},
+        {"Scroll/Viewport/Content/Share", "`Button` (\"Compartilhar\", ShareResult; only on the first result "
+                                          "page) writes the result card into "
+                                          "the pictures folder; `Status` says where"},
         {"Scroll/Viewport/Content/Comments",
          "the comments block (MenuScreenResultsComments) with `InfluentComment` and `MyInfluenceComment`"},
         {"Scroll/Viewport/Content/Tips/TipN",

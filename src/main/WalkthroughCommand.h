@@ -33,6 +33,7 @@ struct WalkthroughCommand {
         Describe,
         ExpectDescribed,
         ExpectNoLog,
+        Share,
     };
 
     Kind kind = Kind::Frames;
@@ -41,8 +42,9 @@ struct WalkthroughCommand {
     std::string path;
     std::string target;       // drag: the object whose rect the fractions refer to
     Engine::Vector2 fraction; // drag, tap-at: 0 0 bottom-left, 1 1 top-right of the target or screen
-    std::string text; // shown or expected text, log line, pattern, address or distances; screenshot name
-    int count = 0;    // frames; screen index
+    std::string
+        text;      // shown or expected text, log line, pattern, address or distances; screenshot or card name
+    int count = 0; // frames; screen index
     Engine::KeyEvent key;
     double seconds = 0.0;
 

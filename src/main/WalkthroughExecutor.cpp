@@ -1,6 +1,7 @@
 #include "main/WalkthroughExecutor.h"
 
 #include "app/MenuController.h"
+#include "app/history/ResultCard.h"
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
 #include "main/TextControlFinder.h"
@@ -147,6 +148,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return ExpectDescribed(command);
     case Kind::ExpectNoLog:
         return ExpectNoLog(command);
+    case Kind::Share:
+        return Share(command);
     }
     return "unknown command";
 }
@@ -425,10 +428,24 @@ std::string WalkthroughExecutor::ExpectNoLog(const WalkthroughCommand& command) 
     return "found " + Quoted(TerminalText::Excerpt(match->message));
 }
 
-std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {
+std::string WalkthroughExecutor::Share(const WalkthroughCommand& command) {
+    auto* card = m_World.FindObjectOfType<History::ResultCard>();
+    if (!card)
+        return "no result card in the scene";
+    const auto file = ShotFile(command.text);
+    return card->Write(file, Engine::PicturePainter::Placement::Replace) ? std::string{}
+                                                                         : "could not write " + file.string();
+}
+
+// NAME.png in the screenshot folder, which is made when missing (a failure shows when it is written).
+std::filesystem::path WalkthroughExecutor::ShotFile(const std::string& name) const {
     std::error_code error;
     std::filesystem::create_directories(m_ScreenshotDirectory, error);
-    const auto file = m_ScreenshotDirectory / (command.text + ".png");
+    return m_ScreenshotDirectory / (name + ".png");
+}
+
+std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {
+    const auto file = ShotFile(command.text);
     return m_App.SaveScreenshot(file) ? std::string{} : "could not write " + file.string();
 }
 

@@ -64,6 +64,9 @@ private:
     std::string Describe();
     std::string ExpectDescribed(const WalkthroughCommand& command);
     std::string ExpectNoLog(const WalkthroughCommand& command);
+    // Writes the result card, as "Compartilhar" would, into the screenshot folder.
+    std::string Share(const WalkthroughCommand& command);
+    std::filesystem::path ShotFile(const std::string& name) const;
 
     // Moves the scroll views around the object so that it shows; true when one moved.
     bool ScrollIntoView(const Engine::GameObject& object);

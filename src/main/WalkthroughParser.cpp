@@ -58,6 +58,7 @@ constexpr auto Commands = std::to_array<Syntax>({
     {"describe", Kind::Describe, ""},
     {"expect described", Kind::ExpectDescribed, "PQ"},
     {"expect no-log", Kind::ExpectNoLog, "Q"},
+    {"share", Kind::Share, "F"},
 });
 
 // A key name is every word after `key`, joined by single spaces.

@@ -38,8 +38,9 @@ using testing::HasSubstr;
 
 namespace {
 
-const char* const ScreenNames[] = {"Intro",  "HowToPlay",   "Select",       "Pentagon",        "Stress",
-                                   "Reduce", "ResultsMais", "ResultsMenos", "ResultsCirculos", "Ads"};
+const char* const ScreenNames[] = {"Intro",           "HowToPlay", "Select",      "Pentagon",
+                                   "Stress",          "Reduce",    "ResultsMais", "ResultsMenos",
+                                   "ResultsCirculos", "Ads",       "History"};
 
 std::string ReadAuthored(const std::string& file) {
     std::ifstream stream(Testing::ContentDirectory() / file);
@@ -139,11 +140,11 @@ private:
 
 } // namespace
 
-TEST_F(SceneBuilder, BuildsTheTenScreensInFlowOrderWithOnlyTheIntroShown) {
+TEST_F(SceneBuilder, BuildsTheElevenScreensInFlowOrderWithOnlyTheIntroShown) {
     BuildAuthored();
     Frames(2);
     const auto& screens = Controller().Screens();
-    ASSERT_EQ(screens.size(), 10u);
+    ASSERT_EQ(screens.size(), 11u);
     for (std::size_t index = 0; index < screens.size(); ++index) {
         const std::string path = std::string("Canvas/Screens/") + ScreenNames[index];
         ASSERT_NE(Find(path), nullptr) << path;

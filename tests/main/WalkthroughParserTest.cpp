@@ -78,6 +78,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     described.text = "slider \"CASAL\" 57.3%";
     auto noLog = Command(Kind::ExpectNoLog);
     noLog.text = "* 5?%";
+    auto share = Command(Kind::Share);
+    share.text = "card";
     const std::vector<Case> cases = {
         {"frames 12", frames},
         {"wait 1.5", wait},
@@ -106,6 +108,7 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"describe", describe},
         {"expect described Canvas/**/Pin0 \"slider \\\"CASAL\\\" 57.3%\"", described},
         {"expect no-log \"* 5?%\"", noLog},
+        {"share card", share},
     };
     for (auto [line, expected] : cases) {
         const auto script = WalkthroughParser::Parse(line);

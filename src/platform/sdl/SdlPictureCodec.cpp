@@ -160,16 +160,36 @@ SDL_RWops* StreamInto(AtomicFileWriter& writer) {
 
 } // namespace
 
-bool SdlPictureCodec::WritePng(SDL_Surface& surface, const std::filesystem::path& file) {
-    AtomicFileWriter writer(file);
+namespace {
+
+// Encodes the surface into the writer; then `commit` moves it into place.
+template <class Commit>
+bool EncodePng(SDL_Surface& surface, AtomicFileWriter& writer, const std::filesystem::path& file,
+               Commit commit) {
     SDL_RWops* stream = writer.Error().empty() ? StreamInto(writer) : nullptr;
     const bool encoded = stream && IMG_SavePNG_RW(&surface, stream, 1) == 0;
     // A picture the encoder gave up on is never moved into place; the writer removes it.
-    if (encoded && writer.Commit())
+    if (encoded && commit())
         return true;
     Log::Error("Could not write " + file.string() + ": " +
                (writer.Error().empty() ? std::string(IMG_GetError()) : writer.Error()));
     return false;
+}
+
+} // namespace
+
+bool SdlPictureCodec::WritePng(SDL_Surface& surface, const std::filesystem::path& file) {
+    AtomicFileWriter writer(file);
+    return EncodePng(surface, writer, file, [&] { return writer.Commit(); });
+}
+
+std::optional<std::filesystem::path> SdlPictureCodec::WriteNewPng(SDL_Surface& surface,
+                                                                  const std::filesystem::path& file) {
+    AtomicFileWriter writer(file);
+    std::filesystem::path placed;
+    if (EncodePng(surface, writer, file, [&] { return writer.CommitWithoutReplacing(placed); }))
+        return placed;
+    return std::nullopt;
 }
 
 } // namespace Engine

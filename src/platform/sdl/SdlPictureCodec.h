@@ -27,6 +27,10 @@ public:
     static SdlSurfacePtr DecodeSurface(std::span<const std::uint8_t> bytes);
     // Writes the surface as a PNG file; false (and a log line) when it cannot.
     static bool WritePng(SDL_Surface& surface, const std::filesystem::path& file);
+    // The same, never over an existing file (see AtomicFileWriter::CommitWithoutReplacing); the
+    // file written, or none (and a log line).
+    static std::optional<std::filesystem::path> WriteNewPng(SDL_Surface& surface,
+                                                            const std::filesystem::path& file);
 
 private:
     struct Decoded {
