@@ -121,7 +121,7 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     ui.Backdrop(canvas.GetTransform());
-    Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
+    Engine::GameObject& screens = ui.PhoneFrame("Screens", canvas.GetTransform());
     CityAdsServices::Build(world, scene, services);
     AdSlotFactory adSlots(ui, contentDirectory / "art");
     PageContext context{ui, art, texts, settings, catalogue, controller, adSlots};

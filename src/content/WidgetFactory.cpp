@@ -30,6 +30,8 @@ using Engine::Vector2;
 // reference pixels: a little over one line of body text, so that a row cut by an edge dissolves.
 constexpr float ScrollEdgeFade = 64.0f;
 
+constexpr Vector2 ReferenceSize{1080.0f, 1920.0f};
+
 // Stretches between the anchors with edge offsets measured as the anchor model does (a top
 // offset of -10 lies 10 below the top anchor).
 void SetOffsets(Engine::RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
@@ -75,10 +77,11 @@ Engine::GameObject& WidgetFactory::Canvas(std::string name) {
     canvas.AddComponent<Engine::Canvas>();
     auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
     scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    // Halfway between fitting the width and the height: a phone of any common shape keeps the
-    // layout's proportions, and a 9:16 window shows exactly the reference canvas.
-    scaler.SetMatchWidthOrHeight(0.5f);
+    scaler.SetReferenceResolution(ReferenceSize);
+    // The whole reference always fits: a taller phone gives the pages more height, and a wider
+    // window (a tablet, landscape) more room at the sides, which the phone frame leaves to the
+    // backdrop. So every page lays out on the width it was drawn for, at least as tall.
+    scaler.SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas.AddComponent<Engine::GraphicRaycaster>();
     return canvas;
 }
@@ -87,6 +90,13 @@ Engine::GameObject& WidgetFactory::Container(std::string name, Engine::Transform
     Engine::GameObject& container = UiObject(std::move(name), parent);
     Fill(*container.GetRectTransform());
     return container;
+}
+
+Engine::GameObject& WidgetFactory::PhoneFrame(std::string name, Engine::Transform& canvas) {
+    Engine::GameObject& frame = UiObject(std::move(name), canvas);
+    frame.GetRectTransform()->Stretch({0.5f, 0}, {0.5f, 1}, {-ReferenceSize.x * 0.5f, 0},
+                                      {-ReferenceSize.x * 0.5f, 0});
+    return frame;
 }
 
 Engine::GameObject& WidgetFactory::Backdrop(Engine::Transform& canvas) {

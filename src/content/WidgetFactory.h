@@ -45,6 +45,8 @@ public:
 
     // The screen canvas: scaled from the reference size, with a raycaster for taps.
     Engine::GameObject& Canvas(std::string name);
+    // The phone-shaped column the pages live in: the reference width, centred, the canvas's height.
+    Engine::GameObject& PhoneFrame(std::string name, Engine::Transform& canvas);
     // A full-size container (no graphic of its own).
     Engine::GameObject& Container(std::string name, Engine::Transform& parent);
     // The soft full-screen background behind every page. It is the canvas's, not a page's: it
