@@ -30,9 +30,12 @@ Engine::GameObject& PentagonFigure::Board(PageContext& context, Engine::Transfor
     board.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {side, side});
     auto& image = board.AddComponent<Engine::Image>();
     image.SetRaycastTarget(false);
-    if (auto picture = context.art.Sprite("pentagon-board"))
+    if (auto picture = context.art.Sprite("pentagon-board")) {
         image.SetSprite(std::move(picture));
-    else
+        // The picture's square has wide clear margins: the board lies only where it is drawn,
+        // which is what a check of what lies over it asks.
+        image.SetAlphaHitTestMinimumThreshold(0.1f);
+    } else
         image.SetColor(context.ui.GetTheme().palette.secondary);
     return board;
 }

@@ -55,7 +55,8 @@ void BuildControls(PageContext& context, Engine::GameObject& page, MenuScreen& s
         Engine::Button& button =
             context.ui.MakeButton(page.GetTransform(), std::string(control.name),
                                   context.texts.ControlLabel(row.name, control.labelKey), control.style);
-        context.ui.PlaceInFooter(button, control.row, static_cast<int>(before), static_cast<int>(count));
+        context.ui.PlaceInFooter(button, control.row, static_cast<int>(before), static_cast<int>(count),
+                                 row.FooterRows());
         for (const ControlOperation& operation : control.operations)
             operation.bind(button.onClick, context.controller, screen);
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
+#include "ui/MinimumTouchHeight.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -117,8 +118,10 @@ SelectStressor& BuildEntry(PageContext& context, Engine::Transform& column, std:
                            const EntryArt& art) {
     const Theme& theme = context.ui.GetTheme();
     Engine::GameObject& entry = context.ui.Container(EntryName(index), column);
-    entry.AddComponent<Engine::LayoutElement>().SetPreferredHeight(EntryHeight);
+    auto& row = entry.AddComponent<Engine::LayoutElement>();
+    row.SetPreferredHeight(EntryHeight);
     auto& card = entry.AddComponent<Engine::Image>();
+    entry.AddComponent<UI::MinimumTouchHeight>().Configure(&row, &card, EntryHeight, EntryGap);
     card.SetColor(theme.palette.surface);
     if (const auto& picture = context.ui.GetArt().card) {
         card.SetSprite(picture);

@@ -305,7 +305,7 @@ Engine::Button& WidgetFactory::MakeButton(Engine::Transform& parent, std::string
     return button;
 }
 
-void WidgetFactory::PlaceInFooter(Engine::Button& button, int row, int index, int count) const {
+void WidgetFactory::PlaceInFooter(Engine::Button& button, int row, int index, int count, int rows) const {
     const Theme::Layout& layout = m_Theme.layout;
     const float share = 1.0f / static_cast<float>(count);
     const float left = index == 0 ? layout.margin : layout.buttonGap * 0.5f;
@@ -315,6 +315,13 @@ void WidgetFactory::PlaceInFooter(Engine::Button& button, int row, int index, in
     SetOffsets(*button.GetGameObject().GetRectTransform(), {share * static_cast<float>(index), 0},
                {share * static_cast<float>(index + 1), 0}, {left, bottom},
                {-right, bottom + layout.buttonHeight});
+    // The button takes presses over its whole share of the footer, edge to edge with its
+    // neighbours, so that a small screen still gives a finger room and no press falls between.
+    const float band = FooterHeight(rows) / static_cast<float>(rows);
+    const float cellBottom = band * static_cast<float>(row);
+    if (auto* face = button.GetGameObject().GetComponent<Engine::Image>())
+        face->SetRaycastPadding(
+            {-left, -(bottom - cellBottom), -right, -(cellBottom + band - bottom - layout.buttonHeight)});
 }
 
 Engine::Animator& WidgetFactory::FadeSlideAnimator(Engine::GameObject& page) const {

@@ -82,8 +82,9 @@ public:
     Engine::Button& PrimaryButton(Engine::Transform& parent, std::string name, std::string label) {
         return MakeButton(parent, std::move(name), std::move(label), ButtonStyle::Primary);
     }
-    // Places a button in the footer: `row` 0 is the bottom row; `count` buttons share a row evenly.
-    void PlaceInFooter(Engine::Button& button, int row, int index, int count) const;
+    // Places a button in the footer of `rows` rows: `row` 0 is the bottom row; `count` buttons
+    // share a row evenly.
+    void PlaceInFooter(Engine::Button& button, int row, int index, int count, int rows) const;
     // The page's "in" and "out" animation: Hidden -in-> In -> Shown -out-> Out -> Hidden, each
     // state with exactly one clip of at most a second.
     Engine::Animator& FadeSlideAnimator(Engine::GameObject& page) const;

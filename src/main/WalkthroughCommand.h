@@ -27,6 +27,7 @@ struct WalkthroughCommand {
         ExpectPicture,
         ExpectDistances,
         Screenshot,
+        CheckLayout,
     };
 
     Kind kind = Kind::Frames;

@@ -2,10 +2,12 @@
 
 #include "app/MenuController.h"
 #include "main/GlobPattern.h"
+#include "main/LayoutChecker.h"
 #include "main/ScenePathResolver.h"
 #include "main/TerminalText.h"
 #include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
+#include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -130,6 +132,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return ExpectDistances(command);
     case Kind::Screenshot:
         return Screenshot(command);
+    case Kind::CheckLayout:
+        return CheckLayout(command);
     }
     return "unknown command";
 }
@@ -355,6 +359,27 @@ std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {
     std::filesystem::create_directories(m_ScreenshotDirectory, error);
     const auto file = m_ScreenshotDirectory / (command.text + ".png");
     return m_App.SaveScreenshot(file) ? std::string{} : "could not write " + file.string();
+}
+
+// The report goes to the log line by line, so a run at several sizes gives the whole picture,
+// and the command holds only when the page has no fault.
+std::string WalkthroughExecutor::CheckLayout(const WalkthroughCommand& command) {
+    const Engine::GameObject* page = Find(command.path);
+    if (!page)
+        return NoObject(command.path);
+    const std::optional<Engine::FramePixels> frame = m_App.CaptureFrame();
+    if (!frame)
+        return "could not draw the frame to check";
+    const LayoutChecker::Report report = LayoutChecker::Check(*page, *frame);
+    Engine::Log::Info(fmt::format("layout of {} at {}x{}: {} texts, {} targets, {} faults", page->Name(),
+                                  frame->width, frame->height, report.texts, report.targets,
+                                  report.faults.size()));
+    for (const std::string& fault : report.faults)
+        Engine::Log::Info("layout fault: " + fault);
+    if (report.faults.empty())
+        return {};
+    return fmt::format("{} layout faults on {}, the first: {}", report.faults.size(), page->Name(),
+                       report.faults.front());
 }
 
 } // namespace Corvane::Quintara::Runner

@@ -56,6 +56,7 @@ private:
     std::string ExpectPicture(const WalkthroughCommand& command);
     std::string ExpectDistances(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
+    std::string CheckLayout(const WalkthroughCommand& command);
 
     // Moves the scroll views around the object so that it shows; true when one moved.
     bool ScrollIntoView(const Engine::GameObject& object);

@@ -49,6 +49,7 @@ constexpr auto Commands = std::to_array<Syntax>({
     {"expect picture", Kind::ExpectPicture, "PQ"},
     {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
+    {"check-layout", Kind::CheckLayout, "P"},
 });
 
 bool IsSpace(char c) {
