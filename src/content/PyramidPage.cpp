@@ -2,6 +2,8 @@
 
 #include "app/AdjustAlphaThreshold.h"
 #include "app/DraggableUIObject.h"
+#include "app/PinGrip.h"
+#include "app/PinTray.h"
 #include "app/StressorWithPin.h"
 #include "app/screen/reduce/MenuScreenReduce.h"
 #include "app/screen/reduce/ReduceStressor.h"
@@ -186,7 +188,7 @@ Engine::GameObject& Highlight(PageContext& context, Engine::GameObject& pin) {
 // The pin's own object is its draggable picture, so a press anywhere on it (or on its badge)
 // starts the drag.
 template <class Pin>
-StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, int index) {
+StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, PinTray& arranger, int index) {
     Engine::GameObject& object = UiObject(tray, "Pin" + std::to_string(index));
     const Vector2 rest = PinRest(index);
     object.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0}, PinSize, {0, rest.y});
@@ -195,6 +197,9 @@ StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, int ind
     object.AddComponent<DraggableUIObject>().SetDropTag(std::string(PyramidPage::DropTag));
     pin.SetHighlight(&Highlight(context, object));
     pin.SetLabel(&Badge(context, object));
+    auto& grip = object.AddComponent<PinGrip>();
+    grip.SetTray(&arranger);
+    grip.SetPin(&pin);
     return pin;
 }
 
@@ -205,9 +210,18 @@ std::vector<Engine::Handle<StressorWithPin>> Tray(PageContext& context, Engine::
     StretchOverTray(*tray.GetRectTransform(), context, row);
     Engine::Image& card = Picture(tray, context.art.Sprite("card", {64, 64, 64, 64}), false);
     card.SetType(Engine::Image::Type::Sliced);
+    auto& arranger = tray.AddComponent<PinTray>();
+    arranger.SetCard(&card);
+    arranger.SetBounds(page.GetRectTransform());
+    std::vector<Engine::Handle<Engine::RectTransform>> words;
+    for (const char* name : {"Title", "Lead", "ScaleTop", "ScaleBottom"})
+        if (Engine::Transform* word = page.GetTransform().Find(name))
+            words.emplace_back(dynamic_cast<Engine::RectTransform*>(word));
+    arranger.SetObstacles(std::move(words));
     std::vector<Engine::Handle<StressorWithPin>> pins;
     for (int index = 0; index < PyramidPage::PinCount; ++index)
-        pins.emplace_back(&MakePin<Pin>(context, tray, index));
+        pins.emplace_back(&MakePin<Pin>(context, tray, arranger, index));
+    arranger.SetPins(pins);
     return pins;
 }
 
