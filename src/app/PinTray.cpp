@@ -112,7 +112,6 @@ const StressorWithPin* PinTray::PinAt(Vector2 screenPoint) const {
 
 void PinTray::Update() {
     ShowCardWhileAPinRests();
-    GrowGrips();
     ArrangeLabels();
 }
 
@@ -125,23 +124,6 @@ void PinTray::ShowCardWhileAPinRests() {
     });
     if (card->Enabled() != resting)
         card->SetEnabled(resting);
-}
-
-void PinTray::GrowGrips() {
-    for (const auto& handle : m_Pins) {
-        StressorWithPin* pin = handle.Get();
-        auto* body = pin ? pin->GetGameObject().GetComponent<Engine::Image>() : nullptr;
-        if (!body)
-            continue;
-        const Engine::RectTransform& rect = body->GetRectTransform();
-        const float minimum = TouchMinimum / ScaleOf(rect);
-        const Vector2 size = rect.GetRect().Size();
-        const float x = -std::max(0.0f, (minimum - size.x) * 0.5f);
-        const float y = -std::max(0.0f, (minimum - size.y) * 0.5f);
-        const Engine::Vector4 padding{x, y, x, y};
-        if (!(body->RaycastPadding() == padding))
-            body->SetRaycastPadding(padding);
-    }
 }
 
 void PinTray::ArrangeLabels() {

@@ -22,13 +22,9 @@ class StressorWithPin;
 //   head, or above it, whichever is free first (pins are taken in their order);
 // - a press goes to the nearest pin whose body or label lies under it, not to whichever is
 //   drawn in front, so a pin under another can still be picked up (PinGrip asks here);
-// - every pin takes presses on at least the touch minimum around its body at any scale;
 // - the tray's card shows only while some pin still rests in it.
 class PinTray : public Engine::Behaviour {
 public:
-    // Screen pixels (the density-independent pixels of the frame).
-    static constexpr float TouchMinimum = 48.0f;
-
     void SetPins(std::vector<Engine::Handle<StressorWithPin>> pins) { m_Pins = std::move(pins); }
     void SetCard(Engine::Handle<Engine::Image> card) { m_Card = card; }
     // What the labels keep clear of besides the pins: the page's words, the rect they stay in.
@@ -44,7 +40,6 @@ public:
 
 private:
     void ShowCardWhileAPinRests();
-    void GrowGrips();
     void ArrangeLabels();
 
     std::vector<Engine::Handle<StressorWithPin>> m_Pins;

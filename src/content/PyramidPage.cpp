@@ -21,6 +21,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/TouchTarget.h"
 
 #include <memory>
 #include <string>
@@ -192,7 +193,9 @@ StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, PinTray
     Engine::GameObject& object = UiObject(tray, "Pin" + std::to_string(index));
     const Vector2 rest = PinRest(index);
     object.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0}, PinSize, {0, rest.y});
-    Picture(object, context.art.Sprite("pin"), true).SetPreserveAspect(true);
+    Engine::Image& body = Picture(object, context.art.Sprite("pin"), true);
+    body.SetPreserveAspect(true);
+    object.AddComponent<UI::TouchTarget>().ForGraphic(&body);
     auto& pin = object.AddComponent<Pin>();
     object.AddComponent<DraggableUIObject>().SetDropTag(std::string(PyramidPage::DropTag));
     pin.SetHighlight(&Highlight(context, object));

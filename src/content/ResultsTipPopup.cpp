@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/TouchTarget.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -111,6 +112,7 @@ MenuScreenResultsTipPopup& ResultsTipPopup::Build(PageContext& context, Engine::
     close.GetGameObject().GetRectTransform()->Stretch({0, 0}, {1, 0}, {CardPadding, CardPadding},
                                                       {CardPadding, -closeTop});
     close.onClick.Subscribe<&MenuScreenResultsTipPopup::Hide>(component);
+    close.GetGameObject().AddComponent<UI::TouchTarget>().ForGraphic(close.TargetGraphic());
 
     component.SetTitle(&title);
     component.SetDescription(&description);

@@ -15,7 +15,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "ui/MinimumTouchHeight.h"
+#include "ui/TouchTarget.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -121,7 +121,7 @@ SelectStressor& BuildEntry(PageContext& context, Engine::Transform& column, std:
     auto& row = entry.AddComponent<Engine::LayoutElement>();
     row.SetPreferredHeight(EntryHeight);
     auto& card = entry.AddComponent<Engine::Image>();
-    entry.AddComponent<UI::MinimumTouchHeight>().Configure(&row, &card, EntryHeight, EntryGap);
+    entry.AddComponent<UI::TouchTarget>().ForRow(&row, &card, EntryHeight, EntryGap);
     card.SetColor(theme.palette.surface);
     if (const auto& picture = context.ui.GetArt().card) {
         card.SetSprite(picture);

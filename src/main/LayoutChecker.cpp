@@ -134,7 +134,8 @@ bool DrawnWithin(const Element& element, const Rect& part) {
 bool OnOwnSurface(const Engine::Transform& node, const Rect& bounds) {
     for (const Engine::Transform* at = node.Parent(); at; at = at->Parent())
         for (const auto* graphic : at->GetGameObject().GetComponents<Engine::Graphic>())
-            if (graphic->IsActiveAndEnabled() && !graphic->MeshTransparent() && Contains(graphic->MeshBounds(), bounds))
+            if (graphic->IsActiveAndEnabled() && !graphic->MeshTransparent() &&
+                Contains(graphic->MeshBounds(), bounds))
                 return true;
     return false;
 }
@@ -175,8 +176,12 @@ std::vector<Element> Collect(const Engine::GameObject& page, Vector2 screen) {
             self(self, *node.GetChild(i));
     };
     visit(visit, page.GetTransform());
-    // A graphic that covers the whole screen is a backdrop: everything lies on it.
-    std::erase_if(elements, [&](const Element& e) { return !e.text && Contains(e.bounds, whole); });
+    // A graphic that covers the whole page (or the screen) is a backdrop or a shade drawn over
+    // it: everything lies on it.
+    const Rect pageRect = page.GetRectTransform() ? page.GetRectTransform()->WorldRect() : whole;
+    std::erase_if(elements, [&](const Element& e) {
+        return !e.text && (Contains(e.bounds, whole) || Contains(e.bounds, pageRect));
+    });
     return elements;
 }
 
