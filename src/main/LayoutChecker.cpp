@@ -270,7 +270,7 @@ void CheckContrast(const Element& text, const Engine::FramePixels& frame, std::v
         Engine::ColorContrast::Ratio(Engine::ColorContrast::Over(ink, background), background);
     const Engine::Canvas* canvas = text.graphic->RootCanvas();
     const float pixelSize =
-        static_cast<float>(text.text->FontSize()) * (canvas ? canvas->ScaleFactor() : 1.0f);
+        static_cast<float>(text.text->EffectiveFontSize()) * (canvas ? canvas->ScaleFactor() : 1.0f);
     const float required = Engine::ColorContrast::RequiredRatio(pixelSize);
     if (ratio < required)
         faults.push_back(fmt::format("text {} ({:.1f} px) has contrast {:.2f}, needs {:.1f}", text.name,
