@@ -62,8 +62,10 @@ constexpr float LowerTip = 80;
 constexpr float UpperTip = 270;
 
 // The tutorial's hand points with its fingertip, which lies at (64, 26) of its drawing's 160 x 210
-// units (the picture is rendered at the size it is shown).
-constexpr Vector2 HandSize{140, 184};
+// units (the picture is rendered at the size it is shown). It touches the top of the pin's head,
+// small enough that the palm stays above the label under the pin.
+constexpr Vector2 HandSize{100, 131};
+constexpr float HandTouch = 112;
 constexpr Vector2 HandFingertip{64.0f / 160.0f, 1.0f - 26.0f / 210.0f};
 // How far up the pyramid the tutorial's drag ends, and how long one showing of it lasts.
 constexpr float TutorialDropHeight = 0.55f;
@@ -263,7 +265,7 @@ void TutorialDrag(PageContext& context, Engine::GameObject& tutorial, const Page
     ghostImage.SetPreserveAspect(true);
     ghostImage.SetColor({1, 1, 1, 0.6f});
     Engine::GameObject& hand = UiObject(drag, "Hand");
-    hand.GetRectTransform()->Place({0.5f, 0.5f}, HandFingertip, HandSize);
+    hand.GetRectTransform()->Place({0.5f, 0.5f}, HandFingertip, HandSize, {0, HandTouch});
     Picture(hand, context.art.Sprite("hand"), false).SetPreserveAspect(true);
     // The way is measured on the reference canvas's width.
     const Vector2 start{TrayInset + (1080.0f - 2 * TrayInset) * rest.x, TrayBottom(context, row) + rest.y};
