@@ -71,6 +71,15 @@ constexpr Vector2 HandFingertip{64.0f / 160.0f, 1.0f - 26.0f / 210.0f};
 constexpr float TutorialDropHeight = 0.55f;
 constexpr float TutorialLoop = 2.8f;
 
+// The measures above are for a page of the reference height. On a taller one the tray, the
+// pyramid and its words keep together and stand in the middle of the room the page has over the
+// reference: each is anchored at the page's middle, this far above it.
+constexpr float ReferenceMiddle = 1920.0f * 0.5f;
+constexpr float Middle = 0.5f;
+float AboveMiddle(float fromBottom) {
+    return fromBottom - ReferenceMiddle;
+}
+
 float FooterTop(const PageContext& context, const PageRow& row) {
     return context.ui.FooterHeight(row.FooterRows());
 }
@@ -97,7 +106,8 @@ Engine::GameObject& UiObject(Engine::GameObject& parent, std::string name) {
 // The tray's rectangle: the page's width less the insets, above the footer.
 void StretchOverTray(Engine::RectTransform& rect, const PageContext& context, const PageRow& row) {
     const float bottom = TrayBottom(context, row);
-    rect.Stretch({0, 0}, {1, 0}, {TrayInset, bottom}, {TrayInset, -(bottom + TrayHeight)});
+    rect.Stretch({0, Middle}, {1, Middle}, {TrayInset, AboveMiddle(bottom)},
+                 {TrayInset, -AboveMiddle(bottom + TrayHeight)});
 }
 
 Engine::Image& Picture(Engine::GameObject& object, std::shared_ptr<Engine::Sprite> sprite, bool hit) {
@@ -125,8 +135,8 @@ void Lead(PageContext& context, Engine::GameObject& page, const PageRow& row) {
 // The drop target: scored by height between its bottom and top edges, hit only where drawn.
 void Pyramid(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string_view art) {
     Engine::GameObject& pyramid = UiObject(page, "Pyramid");
-    pyramid.GetRectTransform()->Place({0.5f, 0}, {0.5f, 0}, {PyramidWidth, PyramidHeight},
-                                      {0, PyramidBottom(context, row)});
+    pyramid.GetRectTransform()->Place({0.5f, Middle}, {0.5f, 0}, {PyramidWidth, PyramidHeight},
+                                      {0, AboveMiddle(PyramidBottom(context, row))});
     Engine::Image& image = Picture(pyramid, context.art.Sprite(art), true);
     if (!image.GetSprite())
         image.SetColor(context.ui.GetTheme().palette.secondary);
@@ -152,11 +162,11 @@ void ScaleWords(PageContext& context, Engine::GameObject& page, const PageRow& r
     const Theme::Layout& layout = context.ui.GetTheme().layout;
     const float pyramidBottom = PyramidBottom(context, row);
     Engine::Text& bottom = Word(context, page, row, "ScaleBottom", 38, Engine::TextAnchor::MiddleCenter);
-    bottom.GetRectTransform().Place({0.5f, 0}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
-                                    {0, pyramidBottom - BadgeClearance});
+    bottom.GetRectTransform().Place({0.5f, Middle}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
+                                    {0, AboveMiddle(pyramidBottom - BadgeClearance)});
     Engine::Text& top = Word(context, page, row, "ScaleTop", 38, Engine::TextAnchor::UpperLeft);
-    top.GetRectTransform().Place({0, 0}, {0, 1}, {CornerWidth, 2 * ScaleWordHeight},
-                                 {layout.margin, pyramidBottom + PyramidHeight});
+    top.GetRectTransform().Place({0, Middle}, {0, 1}, {CornerWidth, 2 * ScaleWordHeight},
+                                 {layout.margin, AboveMiddle(pyramidBottom + PyramidHeight)});
 }
 
 // The keyword's badge under the pin's tip; the text is the pin's label.
@@ -280,8 +290,9 @@ void TutorialHint(PageContext& context, Engine::GameObject& tutorial, const Page
     Engine::Text& hint = Word(context, tutorial, row, "Hint", 34, Engine::TextAnchor::UpperRight);
     hint.SetBold(false);
     hint.SetColor(theme.palette.text);
-    hint.GetRectTransform().Place({1, 0}, {1, 1}, {CornerWidth, 3 * ScaleWordHeight},
-                                  {-theme.layout.margin, PyramidBottom(context, row) + PyramidHeight});
+    hint.GetRectTransform().Place(
+        {1, Middle}, {1, 1}, {CornerWidth, 3 * ScaleWordHeight},
+        {-theme.layout.margin, AboveMiddle(PyramidBottom(context, row) + PyramidHeight)});
 }
 
 // The overlay shown while no pin is placed. Nothing in it takes the pointer.
