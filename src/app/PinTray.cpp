@@ -26,12 +26,12 @@ struct LabelSlot {
     Vector2 gap;
 };
 
-// Under the tip first; then beside the head, left and right; then above; then beside the point
+// Under the tip first; then beside the head, right and left; then above; then beside the point
 // and beside the top of the head, for pins that stand close on one line.
 constexpr std::array<LabelSlot, 9> Slots{{
     {{0.5f, 1.0f}, {0.0f, 0.0f}, {0, -6}},
-    {{1.0f, 0.5f}, {-0.5f, 0.625f}, {-6, 0}},
     {{0.0f, 0.5f}, {0.5f, 0.625f}, {6, 0}},
+    {{1.0f, 0.5f}, {-0.5f, 0.625f}, {-6, 0}},
     {{0.5f, 0.0f}, {0.0f, 1.0f}, {0, 6}},
     {{1.0f, 0.5f}, {-0.5f, 0.2f}, {-6, 0}},
     {{0.0f, 0.5f}, {0.5f, 0.2f}, {6, 0}},

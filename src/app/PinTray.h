@@ -18,7 +18,7 @@ class StressorWithPin;
 
 // The tray of a pyramid page's pins, and what keeps them legible wherever a person drops them:
 // - each pin's label hangs under its tip unless that would lie over another pin or label, a
-//   word of the page or the page's edge; then it goes to the left or the right of the pin's
+//   word of the page or the page's edge; then it goes to the right or the left of the pin's
 //   head, or above it, whichever is free first (pins are taken in their order);
 // - a press goes to the nearest pin whose body or label lies under it, not to whichever is
 //   drawn in front, so a pin under another can still be picked up (PinGrip asks here);

@@ -16,12 +16,24 @@ namespace {
 // pentagon-board.png: 640 pixels square, its corners 260 pixels from its centre.
 constexpr float BoardPicture = 640.0f;
 constexpr float BoardRadius = 260.0f;
+// Between the two bottom chips when they have to move apart.
+constexpr float ChipGap = 12.0f;
 
 } // namespace
 
 Engine::Vector2 PentagonFigure::CornerOffset(int corner, float radius) {
     const double angle = std::numbers::pi / 2.0 - 2.0 * std::numbers::pi * corner / Corners;
     return {radius * static_cast<float>(std::cos(angle)), radius * static_cast<float>(std::sin(angle))};
+}
+
+Engine::Vector2 PentagonFigure::ChipCentre(int corner, float radius, float chipWidth, float middleWidth) {
+    Engine::Vector2 centre = CornerOffset(corner, radius);
+    const float apart = centre.y < 0.0f            ? (chipWidth + ChipGap) * 0.5f
+                        : centre.y < radius * 0.5f ? (middleWidth + chipWidth) * 0.5f + ChipGap
+                                                   : 0.0f;
+    if (std::abs(centre.x) < apart)
+        centre.x = std::copysign(apart, centre.x);
+    return centre;
 }
 
 Engine::GameObject& PentagonFigure::Board(PageContext& context, Engine::Transform& parent, float radius) {

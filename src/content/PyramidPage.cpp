@@ -23,6 +23,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "ui/TouchTarget.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,13 +41,17 @@ constexpr float TrayInset = 40;
 constexpr float TrayGap = 20;
 constexpr float TrayHeight = 405;
 constexpr float ScaleWordHeight = 60;
+// The smallest size the app sets a text at: 12 px on a phone 320 px wide.
+constexpr int ScaleWordSize = 42;
 // Between the pyramid's base and the word under it: room for the badge of a pin placed at the
 // very bottom, so that it never covers the word.
 constexpr float BadgeClearance = 52;
 constexpr float PyramidHeight = 560;
 constexpr float PyramidWidth = PyramidHeight * 800.0f / 700.0f;
 constexpr float LeadHeight = 150;
-// The words beside the apex fill the top corners that the triangle leaves free.
+// The words beside the apex fill the top corners that the triangle leaves free; the tutorial's
+// hint takes two lines over the apex.
+constexpr float HintHeight = 110;
 constexpr float CornerWidth = 330;
 
 // A pin is drawn 96 x 120 with its point's tip as pivot; its round head's centre lies 75 above
@@ -54,12 +59,14 @@ constexpr float CornerWidth = 330;
 constexpr Vector2 PinSize{96, 120};
 constexpr float PinHeadCentre = 75;
 constexpr float HighlightSize = 144;
-constexpr Vector2 BadgeSize{280, 52};
-constexpr int BadgeTextSize = 28;
-// The pins rest in two staggered rows, so that the longest keywords ("SEDENTARISMO") have room:
-// the heights of the lower and the upper row's tips above the tray's bottom.
-constexpr float LowerTip = 80;
-constexpr float UpperTip = 270;
+constexpr Vector2 BadgeSize{380, 64};
+constexpr int BadgeTextSize = ScaleWordSize;
+// The pins rest in three staggered rows, two, one and two, so that labels of the longest keyword
+// ("SEDENTARISMO") never meet: the heights of the rows' tips above the tray's bottom. Each row's
+// labels clear the bodies and labels of the row below.
+constexpr float LowerTip = 76;
+constexpr float MiddleTip = 150;
+constexpr float UpperTip = 276;
 
 // The tutorial's hand points with its fingertip, which lies at (64, 26) of its drawing's 160 x 210
 // units (the picture is rendered at the size it is shown). It touches the top of the pin's head,
@@ -90,13 +97,14 @@ float PyramidBottom(const PageContext& context, const PageRow& row) {
     return TrayBottom(context, row) + TrayHeight + ScaleWordHeight + BadgeClearance;
 }
 
-// Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom. The
-// first half (rounded up) of the pins fill the upper row, the others sit between them below.
+// Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom: the
+// first two at the quarters of the upper row, the third in the middle, the last two at the
+// quarters below.
 Vector2 PinRest(int index) {
-    const int upper = (PyramidPage::PinCount + 1) / 2;
-    if (index < upper)
-        return {(static_cast<float>(index) + 0.5f) / static_cast<float>(upper), UpperTip};
-    return {static_cast<float>(index - upper + 1) / static_cast<float>(upper), LowerTip};
+    static_assert(PyramidPage::PinCount == 5, "the tray's rows hold five pins");
+    constexpr std::array<Vector2, PyramidPage::PinCount> rests{
+        {{0.25f, UpperTip}, {0.75f, UpperTip}, {0.5f, MiddleTip}, {0.25f, LowerTip}, {0.75f, LowerTip}}};
+    return rests.at(static_cast<std::size_t>(index));
 }
 
 Engine::GameObject& UiObject(Engine::GameObject& parent, std::string name) {
@@ -161,11 +169,12 @@ Engine::Text& Word(PageContext& context, Engine::GameObject& page, const PageRow
 void ScaleWords(PageContext& context, Engine::GameObject& page, const PageRow& row) {
     const Theme::Layout& layout = context.ui.GetTheme().layout;
     const float pyramidBottom = PyramidBottom(context, row);
-    Engine::Text& bottom = Word(context, page, row, "ScaleBottom", 38, Engine::TextAnchor::MiddleCenter);
+    Engine::Text& bottom =
+        Word(context, page, row, "ScaleBottom", ScaleWordSize, Engine::TextAnchor::MiddleCenter);
     bottom.GetRectTransform().Place({0.5f, Middle}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
                                     {0, AboveMiddle(pyramidBottom - BadgeClearance)});
-    Engine::Text& top = Word(context, page, row, "ScaleTop", 38, Engine::TextAnchor::UpperLeft);
-    top.GetRectTransform().Place({0, Middle}, {0, 1}, {CornerWidth, 2 * ScaleWordHeight},
+    Engine::Text& top = Word(context, page, row, "ScaleTop", ScaleWordSize, Engine::TextAnchor::UpperLeft);
+    top.GetRectTransform().Place({0, Middle}, {0, 1}, {CornerWidth, 3 * ScaleWordHeight},
                                  {layout.margin, AboveMiddle(pyramidBottom + PyramidHeight)});
 }
 
@@ -284,15 +293,14 @@ void TutorialDrag(PageContext& context, Engine::GameObject& tutorial, const Page
     AnimateDrag(drag, end - start);
 }
 
-// The hint in the top-right corner beside the apex.
+// The hint over the apex, across the page, in the band between the instruction and the pyramid.
 void TutorialHint(PageContext& context, Engine::GameObject& tutorial, const PageRow& row) {
     const Theme& theme = context.ui.GetTheme();
-    Engine::Text& hint = Word(context, tutorial, row, "Hint", 34, Engine::TextAnchor::UpperRight);
+    Engine::Text& hint = Word(context, tutorial, row, "Hint", ScaleWordSize, Engine::TextAnchor::LowerCenter);
     hint.SetBold(false);
     hint.SetColor(theme.palette.text);
-    hint.GetRectTransform().Place(
-        {1, Middle}, {1, 1}, {CornerWidth, 3 * ScaleWordHeight},
-        {-theme.layout.margin, AboveMiddle(PyramidBottom(context, row) + PyramidHeight)});
+    hint.GetRectTransform().Place({0.5f, Middle}, {0.5f, 0}, {1080.0f - 2 * theme.layout.margin, HintHeight},
+                                  {0, AboveMiddle(PyramidBottom(context, row) + PyramidHeight)});
 }
 
 // The overlay shown while no pin is placed. Nothing in it takes the pointer.

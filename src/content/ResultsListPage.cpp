@@ -26,9 +26,9 @@ using namespace Screen::Results;
 using Role = WidgetFactory::TextRole;
 
 constexpr float CardPadding = 48.0f;
-constexpr int CaptionFontSize = 34;
-// One stressor's line fits the card's width even with the longest keyword.
-constexpr int SummaryFontSize = 36;
+constexpr int CaptionFontSize = 42;
+// As large as the body: a line with a long keyword wraps within the card.
+constexpr int SummaryFontSize = 42;
 
 Engine::GameObject& Block(PageContext& context, Engine::Transform& parent, std::string name) {
     Engine::GameObject& block = context.ui.Container(std::move(name), parent);

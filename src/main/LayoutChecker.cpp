@@ -14,6 +14,7 @@
 #include "platform/ui/widgets/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <map>
 #include <optional>
@@ -229,9 +230,19 @@ void CheckPair(const Element& below, const Element& above, std::vector<std::stri
                                      Where(above.bounds)));
 }
 
-// The colour most of the text's box shows along its inner edge: what the letters stand on.
-Engine::Color BackgroundUnder(const Rect& box, const Engine::FramePixels& frame) {
+// Two colours this close are one to the eye: the letters' edges blend them.
+constexpr float SameColour = 0.12f;
+
+float ColourDistance(const Engine::Color& a, const Engine::Color& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// What the letters stand on: the colour seen most often in the text's box, its edge and a grid
+// over it, leaving out the letters' own colour. A box that shows nothing else has a ground of the
+// letters' colour, which is what a text too faint to read looks like.
+Engine::Color BackgroundUnder(const Rect& box, const Engine::Color& ink, const Engine::FramePixels& frame) {
     std::map<std::uint32_t, int> counts;
+    std::map<std::uint32_t, int> all;
     const int left = static_cast<int>(box.x) + 1;
     const int right = static_cast<int>(box.x + box.width) - 2;
     const int top = frame.height - static_cast<int>(box.y + box.height) + 1;
@@ -240,7 +251,9 @@ Engine::Color BackgroundUnder(const Rect& box, const Engine::FramePixels& frame)
         const Engine::Color c = frame.At(x, y);
         const auto key = (static_cast<std::uint32_t>(c.r * 255) << 16) |
                          (static_cast<std::uint32_t>(c.g * 255) << 8) | static_cast<std::uint32_t>(c.b * 255);
-        ++counts[key];
+        ++all[key];
+        if (ColourDistance(c, ink) > SameColour)
+            ++counts[key];
     };
     for (int x = left; x <= right; ++x) {
         count(x, top);
@@ -250,27 +263,39 @@ Engine::Color BackgroundUnder(const Rect& box, const Engine::FramePixels& frame)
         count(left, y);
         count(right, y);
     }
-    if (counts.empty())
+    constexpr int Grid = 8;
+    for (int i = 1; i < Grid; ++i)
+        for (int j = 1; j < Grid; ++j)
+            count(left + (right - left) * i / Grid, top + (bottom - top) * j / Grid);
+    const auto& pool = counts.empty() ? all : counts;
+    if (pool.empty())
         return Engine::Color::White();
-    const auto most = std::max_element(counts.begin(), counts.end(),
+    const auto most = std::max_element(pool.begin(), pool.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     return {static_cast<float>((most->first >> 16) & 255) / 255.0f,
             static_cast<float>((most->first >> 8) & 255) / 255.0f,
             static_cast<float>(most->first & 255) / 255.0f, 1.0f};
 }
 
-void CheckContrast(const Element& text, const Engine::FramePixels& frame, std::vector<std::string>& faults) {
-    if (text.switchedOff || !Contains(text.visible, text.bounds))
+// The size and the contrast of a text as drawn.
+void CheckReading(const Element& text, const Engine::FramePixels& frame, float pageWidth,
+                  std::vector<std::string>& faults) {
+    if (!Contains(text.visible, text.bounds))
         return;
-    const Engine::Color background = BackgroundUnder(text.bounds, frame);
-    Engine::Color ink = text.graphic->GetColor();
-    const Engine::Color tint = text.graphic->RendererColor();
-    ink = {ink.r * tint.r, ink.g * tint.g, ink.b * tint.b, text.alpha};
-    const float ratio =
-        Engine::ColorContrast::Ratio(Engine::ColorContrast::Over(ink, background), background);
     const Engine::Canvas* canvas = text.graphic->RootCanvas();
     const float pixelSize =
         static_cast<float>(text.text->EffectiveFontSize()) * (canvas ? canvas->ScaleFactor() : 1.0f);
+    if (pageWidth >= LayoutChecker::PhoneWidth - Slack && pixelSize < LayoutChecker::MinimumTextSize)
+        faults.push_back(fmt::format("text {} is {:.1f} px, under {:.0f}", text.name, pixelSize,
+                                     LayoutChecker::MinimumTextSize));
+    if (text.switchedOff)
+        return;
+    Engine::Color ink = text.graphic->GetColor();
+    const Engine::Color tint = text.graphic->RendererColor();
+    ink = {ink.r * tint.r, ink.g * tint.g, ink.b * tint.b, text.alpha};
+    const Engine::Color background = BackgroundUnder(text.bounds, ink, frame);
+    const float ratio =
+        Engine::ColorContrast::Ratio(Engine::ColorContrast::Over(ink, background), background);
     const float required = Engine::ColorContrast::RequiredRatio(pixelSize);
     if (ratio < required)
         faults.push_back(fmt::format("text {} ({:.1f} px) has contrast {:.2f}, needs {:.1f}", text.name,
@@ -340,11 +365,12 @@ LayoutChecker::Report LayoutChecker::Check(const Engine::GameObject& page, const
     const Vector2 screen{static_cast<float>(frame.width), static_cast<float>(frame.height)};
     Report report;
     const std::vector<Element> elements = Collect(page, screen);
+    const float pageWidth = page.GetRectTransform() ? page.GetRectTransform()->WorldRect().width : screen.x;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (elements[i].text) {
             ++report.texts;
             CheckPlacement(elements[i], screen, report.faults);
-            CheckContrast(elements[i], frame, report.faults);
+            CheckReading(elements[i], frame, pageWidth, report.faults);
         }
         for (std::size_t j = i + 1; j < elements.size(); ++j)
             CheckPair(elements[i], elements[j], report.faults);

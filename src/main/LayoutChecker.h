@@ -18,6 +18,8 @@ namespace Corvane::Quintara::Runner {
 //   (a text wholly on a picture is on its background);
 // - two controls that overlap, or a control lying partly over a picture;
 // - a text whose contrast with what is drawn under it is below 4.5:1 (3:1 from 24 px);
+// - a text under 12 px on a page at least 320 px wide (a phone's width; a smaller frame is a
+//   phone shown whole in a short window, read up close);
 // - a control whose hit area is under 48 x 48 (screen pixels, the density-independent pixels of
 //   a headless frame).
 // What a scroll view has moved out of its viewport is not judged: a person scrolls to it. Markers
@@ -33,6 +35,8 @@ public:
     };
 
     static constexpr float MinimumTarget = 48.0f;
+    static constexpr float MinimumTextSize = 12.0f;
+    static constexpr float PhoneWidth = 320.0f;
 
     static Report Check(const Engine::GameObject& page, const Engine::FramePixels& frame);
 };
