@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace Corvane::Quintara {
 
@@ -135,7 +134,8 @@ void PinTray::ArrangeLabels() {
         if (const Engine::RectTransform* rect = obstacle.Get();
             rect && rect->GetGameObject().ActiveInHierarchy())
             taken.push_back(rect->WorldRect());
-    const std::optional<Rect> bounds = m_Bounds ? std::optional(m_Bounds->WorldRect()) : std::nullopt;
+    const Engine::RectTransform* boundsRect = m_Bounds.Get();
+    const Rect bounds = boundsRect ? boundsRect->WorldRect() : Rect{};
 
     for (const auto& handle : m_Pins) {
         StressorWithPin* pin = handle.Get();
@@ -152,7 +152,7 @@ void PinTray::ArrangeLabels() {
                 const bool free = std::none_of(taken.begin(), taken.end(), [&](const Rect& other) {
                     return !(other == own) && Meet(other, place);
                 });
-                if (free && (!bounds || Inside(*bounds, place))) {
+                if (free && (!boundsRect || Inside(bounds, place))) {
                     chosen = &slot;
                     break;
                 }
