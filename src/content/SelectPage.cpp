@@ -29,8 +29,8 @@ using Screen::MenuScreenSelect;
 using Screen::SelectStressor;
 
 // Reference units, measured down from the top of the page.
-constexpr float LeadHeight = 100.0f;
-constexpr float PreviewRadius = 250.0f;
+constexpr float LeadHeight = 76.0f;
+constexpr float PreviewRadius = 225.0f;
 // Wide enough for the longest keyword, "SEDENTARISMO", with room at both ends, at the smallest
 // size the app sets a text at.
 constexpr PentagonFigure::ChipLook PreviewChip{{350.0f, 80.0f}, {}, {}, 42};
