@@ -31,6 +31,7 @@ using Engine::Vector2;
 constexpr float ScrollEdgeFade = 64.0f;
 
 constexpr Vector2 ReferenceSize{1080.0f, 1920.0f};
+constexpr float ButtonLabelInset = 20.0f;
 
 // Stretches between the anchors with edge offsets measured as the anchor model does (a top
 // offset of -10 lies 10 below the top anchor).
@@ -287,7 +288,8 @@ Engine::Button& WidgetFactory::MakeButton(Engine::Transform& parent, std::string
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&image);
     Engine::Text& text = Paragraph(object.GetTransform(), "Label", std::move(label), TextRole::ButtonLabel);
-    Fill(text.GetRectTransform());
+    // A little room at the ends, so that a label grown to fit never touches the rounded edge.
+    SetOffsets(text.GetRectTransform(), {0, 0}, {1, 1}, {ButtonLabelInset, 0}, {-ButtonLabelInset, 0});
     switch (style) {
     case ButtonStyle::Primary:
         image.SetColor(palette.primary);
