@@ -90,7 +90,8 @@ function(quintara_walkthrough name script)
            COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-fresh-home.sh ${CMAKE_CURRENT_BINARY_DIR}/${name}-home
                    ${puts} -- $<TARGET_FILE:quintara> --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/${script}
                    --screenshot-dir ${CMAKE_CURRENT_BINARY_DIR}/${name} ${ARG_ARGS})
-  set(environment ${QUINTARA_TEST_ENVIRONMENT})
+  # Preferences a run saves (the text size) stay in the run's own folder, unless it names one.
+  set(environment ${QUINTARA_TEST_ENVIRONMENT} "XDG_CONFIG_HOME=set:${CMAKE_CURRENT_BINARY_DIR}/${name}/config")
   foreach(setting ${ARG_ENVIRONMENT})
     string(FIND "${setting}" "=" equals)
     string(SUBSTRING "${setting}" 0 ${equals} variable)

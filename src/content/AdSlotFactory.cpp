@@ -9,6 +9,7 @@
 #include "platform/ui/widgets/AltText.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "ui/TouchTarget.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -51,7 +52,10 @@ float AdSlotFactory::Height(Ads::FillAd::AdType type) {
 Ads::FillAd& AdSlotFactory::Slot(Engine::Transform& column, int index, Ads::FillAd::AdType type,
                                  Engine::Action<> defaultTap) {
     Engine::GameObject& slot = m_Ui.Container("AdSlot" + std::to_string(index), column);
-    slot.AddComponent<Engine::LayoutElement>().SetPreferredHeight(Height(type));
+    auto& row = slot.AddComponent<Engine::LayoutElement>();
+    row.SetPreferredHeight(Height(type));
+    // The banners fill the slot, so a taller row is a larger target.
+    slot.AddComponent<UI::TouchTarget>().ForRow(&row, nullptr, Height(type), 0.0f);
     auto& fill = slot.AddComponent<Ads::FillAd>();
 
     const bool big = type == Ads::FillAd::AdType::BIG;

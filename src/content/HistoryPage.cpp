@@ -48,14 +48,14 @@ Engine::GameObject& Card(PageContext& context, Engine::Transform& parent, std::s
 
 Engine::GameObject& Block(PageContext& context, Engine::Transform& parent, std::string name, float height) {
     Engine::GameObject& block = context.ui.Container(std::move(name), parent);
-    block.AddComponent<Engine::LayoutElement>().SetPreferredHeight(height);
+    WidgetFactory::ControlRow(block, height);
     return block;
 }
 
 Engine::Button& ColumnButton(PageContext& context, Engine::Transform& parent, std::string name,
                              std::string label, WidgetFactory::ButtonStyle style) {
     Engine::Button& button = context.ui.MakeButton(parent, std::move(name), std::move(label), style);
-    button.GetGameObject().AddComponent<Engine::LayoutElement>().SetPreferredHeight(ButtonHeight);
+    WidgetFactory::ControlRow(button.GetGameObject(), ButtonHeight);
     return button;
 }
 

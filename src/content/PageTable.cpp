@@ -51,6 +51,10 @@ std::vector<ObjectRow> WithAdSlots(std::vector<ObjectRow> objects, const std::ve
     return objects;
 }
 
+const ObjectRow IntroTextSize{
+    "Scroll/Viewport/Content/TextSize",
+    "the text size choice (TextSizeSetting, kept in the preferences): `Heading`, and `Choices/Normal`, "
+    "`Choices/Large`, `Choices/Largest` (1, 1.25 and 1.5 times the authored sizes)"};
 const ObjectRow IntroAdSlot{
     "Scroll/Viewport/Content/AdSlot0",
     "the small banner slot (FillAd): `Default`, the blog's banner, or `Custom`, the ad "
@@ -129,9 +133,9 @@ std::vector<PageRow> MakeRows() {
          {{"Blog", "Blog", 0, Secondary, {PageOperation<&Screen::MenuScreenIntro::OpenBlog>("OpenBlog")}},
           // Every assessment starts fresh: the reset runs before the first page change.
           {"Next", "Next", 0, Primary, {ControllerOperation<&C::Reset>("Reset"), NextScreen}}},
-         WithAdSlots(ReadingObjects(true), {IntroAdSlot, HistoryLinkRow}),
+         WithAdSlots(ReadingObjects(true), {IntroTextSize, IntroAdSlot, HistoryLinkRow}),
          nullptr,
-         {"BlogBanner", "AdBanner"}},
+         ReadingPage::IntroLabels()},
         {"HowToPlay",
          &ReadingPage::HowToPlay,
          {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},

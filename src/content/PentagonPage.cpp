@@ -19,7 +19,8 @@ constexpr float BoardRadius = 300.0f;
 constexpr float BoardCentre = 830.0f;
 constexpr float ItemsCentre = 1450.0f;
 constexpr float ItemPitch = 112.0f;
-constexpr PentagonFigure::ChipLook ChipSize{{300.0f, 86.0f}, {}, {}, 34};
+// Wide enough for "SEDENTARISMO" at the smallest size the app sets a text at.
+constexpr PentagonFigure::ChipLook ChipSize{{350.0f, 86.0f}, {}, {}, 42};
 
 using Rects = std::vector<Engine::Handle<Engine::RectTransform>>;
 
@@ -47,7 +48,8 @@ Rects BuildCorners(PageContext& context, Engine::GameObject& page) {
     for (int corner = 0; corner < PentagonFigure::Corners; ++corner)
         rects.emplace_back(
             PentagonFigure::Chip(context, corners.GetTransform(), "Corner" + std::to_string(corner),
-                                 PentagonFigure::CornerOffset(corner, BoardRadius), Look(context))
+                                 PentagonFigure::ChipCentre(corner, BoardRadius, ChipSize.size.x),
+                                 Look(context))
                 .GetRectTransform());
     return rects;
 }

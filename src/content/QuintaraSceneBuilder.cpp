@@ -58,7 +58,8 @@ void BuildControl(PageContext& context, Engine::GameObject& page, MenuScreen& sc
     Engine::Button& button =
         context.ui.MakeButton(page.GetTransform(), std::string(control.name),
                               context.texts.ControlLabel(row.name, control.labelKey), control.style);
-    context.ui.PlaceInFooter(button, control.row, static_cast<int>(before), static_cast<int>(count));
+    context.ui.PlaceInFooter(button, control.row, static_cast<int>(before), static_cast<int>(count),
+                             row.FooterRows());
     for (const ControlOperation& operation : control.operations)
         operation.bind(button.onClick, context.controller, screen);
     if (control.name == BackControl)
@@ -137,7 +138,7 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     ui.Backdrop(canvas.GetTransform());
-    Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
+    Engine::GameObject& screens = ui.PhoneFrame("Screens", canvas.GetTransform());
     CityAdsServices::Build(world, scene, services);
     // The banners' words are authored with the intro, where the first banner shows.
     AdSlotFactory adSlots(ui, contentDirectory / "art",

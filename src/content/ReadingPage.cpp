@@ -1,5 +1,6 @@
 #include "content/ReadingPage.h"
 
+#include "app/TextSizeSetting.h"
 #include "app/history/HistoryLink.h"
 #include "app/history/KeepResultChoice.h"
 #include "app/screen/MenuScreenAds.h"
@@ -10,12 +11,13 @@
 #include "content/PageTexts.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/RectOffset.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
+#include <array>
 #include <functional>
 
 namespace Corvane::Quintara::Content {
@@ -50,7 +52,7 @@ void KeepChoice(PageContext& context, Engine::GameObject& page, Engine::RectTran
     context.ui.Paragraph(card.GetTransform(), "Question", HistoryPage::Word(context, "keepQuestion"),
                          WidgetFactory::TextRole::Heading);
     Engine::GameObject& answers = context.ui.Container("Answers", card.GetTransform());
-    answers.AddComponent<Engine::LayoutElement>().SetPreferredHeight(theme.layout.buttonHeight);
+    WidgetFactory::ControlRow(answers, theme.layout.buttonHeight);
     Engine::Button& yes =
         context.ui.MakeButton(answers.GetTransform(), "Yes", HistoryPage::Word(context, "keepYes"),
                               WidgetFactory::ButtonStyle::Link);
@@ -73,13 +75,59 @@ void KeepChoice(PageContext& context, Engine::GameObject& page, Engine::RectTran
     choice.SetHistoryLink(&HistoryPage::Link(context, page, column));
 }
 
+constexpr float ChoiceHeight = 150.0f;
+constexpr float ChoiceGap = 24.0f;
+
+// The intro's choice of text size: a heading over three buttons side by side, the chosen one in
+// the primary colour. The setting scales every text of the canvas.
+void TextSizeChoice(PageContext& context, Engine::GameObject& page, Engine::RectTransform& column,
+                    const PageRow& row) {
+    const auto words = [&](std::string_view key) {
+        return context.texts.Label(row.name, key);
+    };
+    Engine::GameObject& block = context.ui.Container("TextSize", column);
+    WidgetFactory::Column(block, context.ui.GetTheme().layout.paragraphGap, {});
+    context.ui.Paragraph(block.GetTransform(), "Heading", words("TextSize"),
+                         WidgetFactory::TextRole::Heading);
+    Engine::GameObject& choices = context.ui.Container("Choices", block.GetTransform());
+    WidgetFactory::ControlRow(choices, ChoiceHeight);
+
+    auto& setting = block.AddComponent<TextSizeSetting>();
+    setting.SetRoot(&page.GetTransform().Parent()->Parent()->GetGameObject());
+    const std::array<std::pair<const char*, Engine::Action<>>, 3> sizes{{
+        {"Normal", Engine::Action<>::Bind<&TextSizeSetting::ChooseNormal>(setting)},
+        {"Large", Engine::Action<>::Bind<&TextSizeSetting::ChooseLarge>(setting)},
+        {"Largest", Engine::Action<>::Bind<&TextSizeSetting::ChooseLargest>(setting)},
+    }};
+    std::array<Engine::Handle<Engine::Button>, 3> buttons;
+    for (std::size_t index = 0; index < sizes.size(); ++index) {
+        const std::string name = sizes[index].first;
+        Engine::Button& button = context.ui.MakeButton(
+            choices.GetTransform(), name, words("TextSize." + name), WidgetFactory::ButtonStyle::Secondary);
+        const float third = 1.0f / 3.0f;
+        const float left = index == 0 ? 0.0f : ChoiceGap * 0.5f;
+        const float right = index == 2 ? 0.0f : ChoiceGap * 0.5f;
+        button.GetGameObject().GetRectTransform()->Stretch({third * index, 0}, {third * (index + 1), 1},
+                                                           {left, 0}, {right, 0});
+        button.onClick.Subscribe(sizes[index].second);
+        buttons[index] = &button;
+    }
+    const Theme::Palette& palette = context.ui.GetTheme().palette;
+    setting.SetChoices(buttons, {palette.primary, palette.onPrimary, palette.secondary, palette.onSecondary});
+}
+
 } // namespace
+
+std::vector<std::string_view> ReadingPage::IntroLabels() {
+    return {"TextSize", "TextSize.Normal", "TextSize.Large", "TextSize.Largest", "BlogBanner", "AdBanner"};
+}
 
 Screen::MenuScreen& ReadingPage::Intro(PageContext& context, Engine::GameObject& page, const PageRow& row) {
     auto& screen = page.AddComponent<Screen::MenuScreenIntro>();
     // The small banner's default invites to the blog, as the page's own link does.
     const auto openBlog = Engine::Action<>::Bind<&Screen::MenuScreenIntro::OpenBlog>(screen);
     screen.SetContent(&ReadingColumn(context, page, row, true, [&](Engine::RectTransform& column) {
+        TextSizeChoice(context, page, column, row);
         context.adSlots.Slot(column, 0, Ads::FillAd::AdType::SMALL, openBlog);
         HistoryPage::Link(context, page, column);
     }));

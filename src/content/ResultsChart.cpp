@@ -23,24 +23,29 @@ using Screen::Results::MenuScreenResultsQuintara;
 using Screen::Results::MenuScreenResultsQuintaraDraw;
 
 constexpr int Corners = static_cast<int>(MenuScreenResultsQuintara::Corners);
-constexpr Vector2 ChipSize{280.0f, 72.0f};
-constexpr float ChipGap = 14.0f;
-constexpr int ChipFontSize = 27;
+// Wide enough for "SEDENTARISMO" at the smallest size the app sets a text at.
+constexpr Vector2 ChipSize{340.0f, 80.0f};
+constexpr float ChipGap = 10.0f;
+constexpr int ChipFontSize = 42;
 // The block's height: the pentagon with the top chip above it and the lower chips below it.
-constexpr float ChartHeight = 680.0f;
+constexpr float ChartHeight = 580.0f;
 constexpr float OutlineThickness = 8.0f;
 constexpr float RingThickness = 3.0f;
 constexpr std::array<float, 4> RingFactors{0.25f, 0.5f, 0.75f, 1.0f};
 
 // Where a chip stands beside its corner: out to the side for the two corners that point sideways,
-// above or below the others, so that no chip covers the pentagon.
+// above or below the others, so that no chip covers the pentagon; the two lower chips stand apart,
+// each on its side of the axis, as their corners are closer than a chip is wide.
 Vector2 ChipCentre(int index) {
     // Corners as on the selection's preview: the first straight up, then clockwise.
     const Vector2 direction = PentagonFigure::CornerOffset(index, 1.0f);
     const Vector2 corner = direction * ResultsChart::Radius;
     if (std::abs(direction.x) > 0.9f)
         return {corner.x + std::copysign(ChipGap + ChipSize.x * 0.5f, direction.x), corner.y};
-    return {corner.x, corner.y + std::copysign(ChipGap + ChipSize.y * 0.5f, direction.y)};
+    const float apart = ChipSize.x * 0.5f + ChipGap * 0.5f;
+    const float x =
+        direction.y < 0.0f && std::abs(corner.x) < apart ? std::copysign(apart, corner.x) : corner.x;
+    return {x, corner.y + std::copysign(ChipGap + ChipSize.y * 0.5f, direction.y)};
 }
 
 std::vector<Engine::Handle<Engine::GameObject>> Labels(PageContext& context, Engine::Transform& chart,

@@ -27,7 +27,7 @@ public:
     using Type = Screen::Results::InfluenceClass;
 
     // A corner of factor 1 lies this far from the chart's centre.
-    static constexpr float Radius = 240.0f;
+    static constexpr float Radius = 190.0f;
     // With this rotation the polygons' corner 4, where the first value goes, points straight up.
     static constexpr float Rotation = 342.0f;
 

@@ -16,7 +16,6 @@
 #include "content/ResultsTipPopup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
@@ -30,9 +29,9 @@ using namespace Screen::Results;
 using Role = WidgetFactory::TextRole;
 
 constexpr float CardPadding = 48.0f;
-constexpr int CaptionFontSize = 34;
-// One stressor's line fits the card's width even with the longest keyword.
-constexpr int SummaryFontSize = 36;
+constexpr int CaptionFontSize = 42;
+// As large as the body: a line with a long keyword wraps within the card.
+constexpr int SummaryFontSize = 42;
 
 Engine::GameObject& Block(PageContext& context, Engine::Transform& parent, std::string name) {
     Engine::GameObject& block = context.ui.Container(std::move(name), parent);
@@ -111,8 +110,7 @@ void Share(PageContext& context, Engine::GameObject& page, Engine::Transform& co
     Engine::Button& button =
         context.ui.MakeButton(block.GetTransform(), "Button", HistoryPage::Word(context, "share"),
                               WidgetFactory::ButtonStyle::Primary);
-    button.GetGameObject().AddComponent<Engine::LayoutElement>().SetPreferredHeight(
-        context.ui.GetTheme().layout.buttonHeight);
+    WidgetFactory::ControlRow(button.GetGameObject(), context.ui.GetTheme().layout.buttonHeight);
     Engine::Text& status = context.ui.Paragraph(block.GetTransform(), "Status", "", Role::Body);
     status.SetFontSize(CaptionFontSize);
     status.SetAlignment(Engine::TextAnchor::UpperCenter);

@@ -14,6 +14,7 @@
 #include "platform/ui/widgets/CancelButton.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/TouchTarget.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -124,6 +125,7 @@ MenuScreenResultsTipPopup& ResultsTipPopup::Build(PageContext& context, Engine::
     close.onClick.Subscribe<&MenuScreenResultsTipPopup::Hide>(component);
     popup.AddComponent<Engine::CancelButton>().SetButton(&close);
     popup.AddComponent<Engine::FocusScope>();
+    close.GetGameObject().AddComponent<UI::TouchTarget>().ForGraphic(close.TargetGraphic());
 
     component.SetTitle(&title);
     component.SetDescription(&description);

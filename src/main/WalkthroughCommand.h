@@ -34,6 +34,7 @@ struct WalkthroughCommand {
         ExpectDescribed,
         ExpectNoLog,
         Share,
+        CheckLayout,
     };
 
     Kind kind = Kind::Frames;

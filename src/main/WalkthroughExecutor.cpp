@@ -3,6 +3,7 @@
 #include "app/MenuController.h"
 #include "app/history/ResultCard.h"
 #include "main/GlobPattern.h"
+#include "main/LayoutChecker.h"
 #include "main/ScenePathResolver.h"
 #include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
@@ -150,6 +151,8 @@ std::string WalkthroughExecutor::Execute(const WalkthroughCommand& command) {
         return ExpectNoLog(command);
     case Kind::Share:
         return Share(command);
+    case Kind::CheckLayout:
+        return CheckLayout(command);
     }
     return "unknown command";
 }
@@ -447,6 +450,27 @@ std::filesystem::path WalkthroughExecutor::ShotFile(const std::string& name) con
 std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {
     const auto file = ShotFile(command.text);
     return m_App.SaveScreenshot(file) ? std::string{} : "could not write " + file.string();
+}
+
+// The report goes to the log line by line, so a run at several sizes gives the whole picture,
+// and the command holds only when the page has no fault.
+std::string WalkthroughExecutor::CheckLayout(const WalkthroughCommand& command) {
+    const Engine::GameObject* page = Find(command.path);
+    if (!page)
+        return NoObject(command.path);
+    const std::optional<Engine::FramePixels> frame = m_App.CaptureFrame();
+    if (!frame)
+        return "could not draw the frame to check";
+    const LayoutChecker::Report report = LayoutChecker::Check(*page, *frame);
+    Engine::Log::Info(fmt::format("layout of {} at {}x{}: {} texts, {} targets, {} faults", page->Name(),
+                                  frame->width, frame->height, report.texts, report.targets,
+                                  report.faults.size()));
+    for (const std::string& fault : report.faults)
+        Engine::Log::Info("layout fault: " + fault);
+    if (report.faults.empty())
+        return {};
+    return fmt::format("{} layout faults on {}, the first: {}", report.faults.size(), page->Name(),
+                       report.faults.front());
 }
 
 } // namespace Corvane::Quintara::Runner

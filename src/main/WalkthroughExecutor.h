@@ -67,6 +67,7 @@ private:
     // Writes the result card, as "Compartilhar" would, into the screenshot folder.
     std::string Share(const WalkthroughCommand& command);
     std::filesystem::path ShotFile(const std::string& name) const;
+    std::string CheckLayout(const WalkthroughCommand& command);
 
     // Moves the scroll views around the object so that it shows; true when one moved.
     bool ScrollIntoView(const Engine::GameObject& object);

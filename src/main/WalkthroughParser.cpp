@@ -59,6 +59,7 @@ constexpr auto Commands = std::to_array<Syntax>({
     {"expect described", Kind::ExpectDescribed, "PQ"},
     {"expect no-log", Kind::ExpectNoLog, "Q"},
     {"share", Kind::Share, "F"},
+    {"check-layout", Kind::CheckLayout, "P"},
 });
 
 // A key name is every word after `key`, joined by single spaces.

@@ -370,4 +370,15 @@ SdlSurfacePtr SdlRenderer::ReadFrame() const {
     return frame;
 }
 
+FramePixels SdlRenderer::ToPixels(const SDL_Surface& frame) {
+    FramePixels pixels{frame.w, frame.h, {}};
+    pixels.rgba.resize(static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h) * 4);
+    const auto* rows = static_cast<const std::uint8_t*>(frame.pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.w) * 4;
+    for (int row = 0; row < frame.h; ++row)
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(row) * frame.pitch, rowBytes,
+                    pixels.rgba.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    return pixels;
+}
+
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/FramePixels.h"
 #include "platform/sdl/SdlAxisQuad.h"
 #include "platform/sdl/SdlCopyBaker.h"
 #include "platform/sdl/SdlHandles.h"
@@ -38,6 +39,8 @@ public:
     void Draw(std::span<const DrawCommand> commands, Color clearColor = {0, 0, 0, 1});
     // The last drawn frame, read back from the output (RGBA, top row first, opaque).
     SdlSurfacePtr ReadFrame() const;
+    // A frame read back (RGBA32) as plain bytes.
+    static FramePixels ToPixels(const SDL_Surface& frame);
 
     std::size_t CachedTextureCount() const { return m_Textures.size() + m_Baker.CachedCount(); }
     std::uint64_t UploadCount() const { return m_Uploads + m_Baker.BakeCount(); }

@@ -153,6 +153,15 @@ bool SdlWindowApp::SaveScreenshot(const std::filesystem::path& file) {
     return frame && SdlPictureCodec::WritePng(*frame, file);
 }
 
+std::optional<FramePixels> SdlWindowApp::CaptureFrame() {
+    if (!Ready() || !Draw())
+        return std::nullopt;
+    const SdlSurfacePtr frame = m_Renderer->ReadFrame();
+    if (!frame)
+        return std::nullopt;
+    return SdlRenderer::ToPixels(*frame);
+}
+
 bool SdlWindowApp::Draw() {
     m_Commands.clear();
     if (m_DrawSource)

@@ -52,6 +52,7 @@ public:
     bool StepFrame() override;
     // Draws the current frame again and writes it as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    std::optional<FramePixels> CaptureFrame() override;
     const std::string* LatestOpened() const override { return m_Recorder ? m_Recorder->Latest() : nullptr; }
 
 private:
