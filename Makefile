@@ -1,10 +1,13 @@
 # The two everyday commands: `make run` opens the app, `make test` runs the whole suite.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench bench-web fuzz format build-release build-asan web demo-web clean
+.PHONY: deps run test test-asan package bench bench-web fuzz format build-release build-asan web demo-web clean
+
+# Options of tools/install-deps.sh; a target that sets them passes them on to its prerequisites.
+DEPS_OPTIONS ?=
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh $(DEPS_OPTIONS)
 
 build-release: deps
 	@cmake --preset release >/dev/null
@@ -23,16 +26,27 @@ demo: build-release
 	tools/standin/run-with-standin.sh build/release/tools/standin/quintara-standin build/release/test-tls \
 	  content/standin -- ./build/release/src/main/quintara --location -22.9056,-47.0608 $(ARGS)
 
-test: build-release
-	ctest --preset release
+# The suite checks the Debian package too, so it needs the packaging tools, and runs the page in
+# Chromium, so it builds the page first.
+test: DEPS_OPTIONS = --package --web
+test: build-release web
+	@cmake --build --preset release --target quintara_web_test_modules
+	QUINTARA_WEB_SITE=$(CURDIR)/build/web ctest --preset release
+
+# The Debian package build/release/quintara_VERSION_ARCH.deb, and the store screenshots its
+# metadata names in build/release/screenshots/.
+package: DEPS_OPTIONS = --package
+package: build-release
+	@cmake --build --preset release --target quintara_screenshots
+	@cd build/release && cpack -G DEB
 
 test-asan: build-asan
 	ctest --preset asan
 
 # The page: the libraries cross-built once (build/web-libs), the build tree in build/web-build, and
 # the site alone in build/web, ready for any static HTTPS host (README, "Web").
-web:
-	@tools/install-deps.sh --web
+web: DEPS_OPTIONS += --web
+web: deps
 	@tools/build-web-libs.sh $(JOBS)
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web -j $(JOBS)

@@ -4,8 +4,8 @@
 // and every line made safe for the terminal, as failure reports print them.
 #include "main/GlobPattern.h"
 #include "main/ScenePathResolver.h"
-#include "main/TerminalText.h"
 #include "main/WalkthroughParser.h"
+#include "platform/core/TerminalText.h"
 #include "platform/scene/World.h"
 
 #include <cstddef>
@@ -17,9 +17,9 @@ namespace {
 
 using Corvane::Quintara::Runner::GlobPattern;
 using Corvane::Quintara::Runner::ScenePathResolver;
-using Corvane::Quintara::Runner::TerminalText;
 using Corvane::Quintara::Runner::WalkthroughCommand;
 using Corvane::Quintara::Runner::WalkthroughParser;
+using Engine::TerminalText;
 
 // Canvas/Screens/<page>/{Title, Body/Viewport/Content/Section<n>/{Heading, Text}, Footer/Next}.
 void AddPage(Engine::Scene& scene, Engine::Transform& screens, const std::string& name) {
@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& path : {command.path, command.target})
             if (!path.empty())
                 ScenePathResolver::Find(world, path);
-        if (command.kind == WalkthroughCommand::Kind::ExpectLogMatch)
+        if (command.kind == WalkthroughCommand::Kind::ExpectLogMatch ||
+            command.kind == WalkthroughCommand::Kind::ExpectNoLog)
             for (const std::string_view entry :
                  {std::string_view("Intro opened\nTRÂNSITO 50%"), std::string_view(command.source)})
                 GlobPattern::Matches(command.text, entry);

@@ -52,13 +52,15 @@ common_flags=(
   -DBUILD_SHARED_LIBS=OFF
 )
 
-# build NAME SOURCE_PACKAGE [CMAKE_OPTION...]: configures, builds and installs one library.
+# build NAME SOURCE_PACKAGE[/FOLDER] [CMAKE_OPTION...]: configures, builds and installs one library
+# (from FOLDER of the unpacked source package, where its CMake project is not at the top).
 build() {
-  local name=$1 package=$2 folder
+  local name=$1 package=${2%%/*} folder
+  local inside=${2#"$package"}
   shift 2
   [[ -f "$prefix/.built-$name" ]] && return 0
   echo "web libraries: building $name"
-  folder=$(unpack "$package")
+  folder=$(unpack "$package")$inside
   rm -rf "$out/build-$name"
   if ! {
     cmake -S "$folder" -B "$out/build-$name" "${common_flags[@]}" "$@" &&
@@ -91,11 +93,12 @@ build_others() {
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   build fmt fmtlib -DFMT_TEST=OFF -DFMT_DOC=OFF -DFMT_INSTALL=ON
   build utf8proc utf8proc -DUTF8PROC_INSTALL=ON -DUTF8PROC_ENABLE_TESTING=OFF
-  build pugixml pugixml -DPUGIXML_BUILD_TESTS=OFF
+  build expat expat/expat -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF \
+    -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF
 }
 
 all_built=true
-for name in sdl2 freetype fmt utf8proc pugixml sdl2_ttf sdl2_image; do
+for name in sdl2 freetype fmt utf8proc expat sdl2_ttf sdl2_image; do
   [[ -f "$prefix/.built-$name" ]] || all_built=false
 done
 $all_built || ensure_source_entry

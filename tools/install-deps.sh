@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the app and the tests need, only when some are missing.
 # As root it runs apt-get; otherwise it prints the exact command and fails, so nothing is half set up.
-# --bench adds what `make bench` needs, --fuzz what `make fuzz` needs, --web what the page's tests
-# and figures need (Debian's Chromium, and node with npm where the machine has none of its own).
+# --bench adds what `make bench` needs, --fuzz what `make fuzz` needs, --package what the Debian
+# package and its checks need (`make package` and `make test`), --web what the page's build, tests
+# and figures need (Debian's emscripten and Chromium, and node with npm where the machine has none).
 # When another installation holds the package manager's lock, it waits for it (at most
 # QUINTARA_LOCK_WAIT seconds, default 600) instead of failing at once.
 set -euo pipefail
@@ -10,13 +11,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-open-sans
-  libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libpugixml-dev libutf8proc-dev
+  libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libexpat1-dev libutf8proc-dev
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libcpp-httplib-dev
-  libgeoclue-2-dev openssl
+  libgeoclue-2-dev openssl xdg-user-dirs
 )
 for option in "$@"; do
   case "$option" in
-    --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3) ;;
+    --bench) packages+=(libbenchmark-dev libabsl-dev hyperfine xvfb xauth python3 time) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --web)
       packages+=(chromium)
@@ -27,7 +28,8 @@ for option in "$@"; do
       command -v node >/dev/null || packages+=(nodejs)
       command -v npm >/dev/null || packages+=(npm)
       ;;
-    *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz, --web)" >&2; exit 2 ;;
+    --package) packages+=(dpkg-dev help2man librsvg2-bin lintian appstream desktop-file-utils) ;;
+    *) echo "install-deps.sh: unknown option $option (known: --bench, --fuzz, --package, --web)" >&2; exit 2 ;;
   esac
 done
 

@@ -7,7 +7,7 @@
 # and the figure is the median of those ratios, so that a burst of load on the shared machine in
 # one run moves one ratio, not the pooled percentiles of both programs; p50 and p99 of each
 # program come from all measured frames of all runs. Target: quintara's p99 at most 3x the
-# baseline's p99.
+# baseline's p99. SCENARIOS="NAME ..." runs only those.
 #
 # A script's lines before a "# measure" line are the way to what it measures (page changes, taps):
 # that part is run once alone to count its frames, and those frames are left out of the figures.
@@ -16,10 +16,13 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../local-services.sh"
 quintara="$build/src/main/quintara"
 baseline="$build/bench/frames/frame_baseline"
 clock="$build/bench/frames/libframe_clock.so"
-for file in "$quintara" "$baseline" "$clock"; do
+standin="$build/tools/standin/quintara-standin"
+root=$(cd "$here/../.." && pwd)
+for file in "$quintara" "$baseline" "$clock" "$standin"; do
   [[ -e "$file" ]] || { echo "missing $file (build the bench preset first)" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -27,10 +30,22 @@ trap 'rm -rf "$work"' EXIT
 runs=${RUNS:-3}
 status=0
 
-# Runs quintara on a script with the frame clock: run_timed SIZE SCRIPT TIMES LOG.
+# Runs quintara on a script with the frame clock: run_timed SIZE SCRIPT TIMES LOG [ADS]. With ADS
+# (COUNTxWIDTHxHEIGHT) a fresh stand-in serves those ads and holds its answers until the script's
+# screenshot "ads-gate" exists; the frame clock goes to quintara alone.
 run_timed() {
-  QUINTARA_FRAME_TIMES="$3" LD_PRELOAD="$clock" \
-    "$quintara" --headless --draw-every-frame --seed 1 --size "$1" --script "$2" >"$4" 2>&1
+  if [[ -z "${5:-}" ]]; then
+    QUINTARA_FRAME_TIMES="$3" LD_PRELOAD="$clock" \
+      "$quintara" --headless --draw-every-frame --seed 1 --size "$1" --script "$2" >"$4" 2>&1
+    return
+  fi
+  local ads=$5 fixture="$work/ads-$5" shots="$work/shots"
+  [[ -d "$fixture" ]] || python3 "$here/../ad_memory/make-fixture.py" "$fixture" ${ads//x/ }
+  rm -rf "$shots" && mkdir -p "$shots"
+  "$root/tools/standin/run-with-standin.sh" "$standin" "$build/test-tls" "$fixture" --hold-until "$shots/ads-gate.png" -- \
+    env QUINTARA_FRAME_TIMES="$3" LD_PRELOAD="$clock" \
+    "$quintara" --headless --draw-every-frame --seed 1 --size "$1" --location off --screenshot-dir "$shots" \
+    --script "$2" >"$4" 2>&1
 }
 
 # Prints why a failed run is a skip (objects missing from the scene), or nothing.
@@ -38,13 +53,14 @@ placeholder_reason() {
   grep -m1 -o "no object at [^ ]*" "$1" || true
 }
 
-while read -r name size script; do
+while read -r name size script ads; do
   [[ -z "$name" || "$name" == \#* ]] && continue
+  [[ -n "${SCENARIOS:-}" && " $SCENARIOS " != *" $name "* ]] && continue
   source_script="$here/scenarios/$script"
   skip=0
   if grep -qx "# measure" "$source_script"; then
     sed '/^# measure$/,$d' "$source_script" >"$work/$name.way"
-    if ! run_timed "$size" "$work/$name.way" "$work/$name.way.times" "$work/$name.log"; then
+    if ! run_timed "$size" "$work/$name.way" "$work/$name.way.times" "$work/$name.log" "$ads"; then
       reason=$(placeholder_reason "$work/$name.log")
       [[ -n "$reason" ]] && { echo "$name: skipped, the page is still a placeholder ($reason)"; continue; }
       echo "$name: the way to the measured part failed:"; tail -3 "$work/$name.log"; status=1; continue
@@ -52,7 +68,7 @@ while read -r name size script; do
     skip=$(wc -l <"$work/$name.way.times")
   fi
   for ((run = 0; run < runs; ++run)); do
-    if ! run_timed "$size" "$source_script" "$work/$name.all" "$work/$name.log"; then
+    if ! run_timed "$size" "$source_script" "$work/$name.all" "$work/$name.log" "$ads"; then
       reason=$(placeholder_reason "$work/$name.log")
       [[ -n "$reason" ]] && { echo "$name: skipped, the page is still a placeholder ($reason)"; continue 2; }
       echo "$name: quintara failed:"; tail -3 "$work/$name.log"; status=1; continue 2

@@ -5,6 +5,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../local-services.sh"
 quintara="$build/src/main/quintara"
 baseline="$build/bench/headless_startup/headless_startup_baseline"
 for program in "$quintara" "$baseline"; do

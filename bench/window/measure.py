@@ -6,6 +6,10 @@ floor, StackFloor.cpp) how much of it the floor holds and what is quintara's own
 idle RUNS APP BASELINE SECONDS: each program is left 2 s to settle, then its CPU time (user +
 system) over SECONDS is read from /proc and the program is stopped (target: no more than the
 baseline, with 10 ms of slack for the reading itself).
+animation RUNS APP APP_MARK BASELINE BASELINE_MARK: CPU time (user + system) per second of wall
+time from the first output line holding the program's mark to its exit, so that start-up is left
+out; quintara runs a script of page changes and flights, the baseline copies one full-window
+texture every frame at the same pace (target: at most 1.5x the baseline).
 """
 import os
 import shlex
@@ -47,9 +51,43 @@ def idle_cpu(command, seconds):
     return used
 
 
+def animation_cpu_per_second(command, mark):
+    process = subprocess.Popen(shlex.split(command), stdout=subprocess.PIPE, text=True)
+    for line in process.stdout:
+        if mark in line:
+            break
+    else:
+        sys.exit(f"{command} ended without printing {mark!r}")
+    start_cpu, start_wall = cpu_seconds(process.pid), time.monotonic()
+    for _ in process.stdout:
+        pass
+    _, status, usage = os.wait4(process.pid, 0)
+    wall = time.monotonic() - start_wall
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{command} failed with status {os.waitstatus_to_exitcode(status)}")
+    return (usage.ru_utime + usage.ru_stime - start_cpu) / wall, wall
+
+
+def animation(runs, app, app_mark, baseline, baseline_mark):
+    apps, bases = [], []
+    for _ in range(runs):
+        apps.append(animation_cpu_per_second(app, app_mark))
+        bases.append(animation_cpu_per_second(baseline, baseline_mark))
+    a = statistics.median(cpu for cpu, _ in apps)
+    b = statistics.median(cpu for cpu, _ in bases)
+    seconds = statistics.median(wall for _, wall in apps)
+    ratio = a / b if b > 0 else float("inf")
+    print(f"CPU per second of animation in the window ({seconds:.1f} s of page changes and flights): "
+          f"quintara {a * 1000:.0f} ms/s, baseline (one full-window texture a frame, same pace) "
+          f"{b * 1000:.0f} ms/s, {ratio:.2f}x (target <= 1.5x) {'met' if ratio <= 1.5 else 'NOT MET'}"
+          f"  [runs: {', '.join(f'{x * 1000:.0f}' for x, _ in apps)} / {', '.join(f'{x * 1000:.0f}' for x, _ in bases)}]")
+
+
 def main():
     kind, runs, app, baseline = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-    if kind == "memory":
+    if kind == "animation":
+        animation(runs, app, baseline, sys.argv[5], sys.argv[6])
+    elif kind == "memory":
         floor = sys.argv[5] if len(sys.argv) > 5 else None
         apps, bases, floors = [], [], []
         for _ in range(runs):

@@ -13,6 +13,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../local-services.sh"
 source=$(cd "$here/../.." && pwd)
 quintara="$build/src/main/quintara"
 baseline="$build/bench/window/window_baseline"
@@ -51,8 +52,11 @@ hyperfine --warmup 3 --min-runs 20 --style basic --export-json "$work/first-fram
   -n "stack floor" "$floor $source/content/art/check-on.png $fonts/OpenSans-Regular.ttf $fonts/OpenSans-Bold.ttf"
 python3 "$here/../hyperfine_ratio.py" "$work/first-frame.json" "first frame in the window"
 
-# Memory and idle CPU: measure.py runs each program, alternating, and reads its peak RSS or CPU time.
+# Memory, animation and idle CPU: measure.py runs each program, alternating, and reads its peak RSS or CPU time.
 python3 "$here/measure.py" memory "${RUNS:-3}" \
   "$quintara --script $source/tests/walkthrough/road.script --screenshot-dir $work" "$baseline" \
   "$floor $source/content/art/background.png $fonts/OpenSans-Regular.ttf $fonts/OpenSans-Bold.ttf"
+python3 "$here/measure.py" animation "${RUNS:-3}" \
+  "$quintara --script $here/animation.txt --seed 1" "info: RESET!" \
+  "$baseline --animate 12" "animating"
 python3 "$here/measure.py" idle 1 "$quintara" "$baseline --wait 1000" "${IDLE_SECONDS:-20}"

@@ -6,7 +6,9 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/World.h"
 #include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/events/PointerEventData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvane::Quintara {
@@ -23,6 +25,8 @@ Engine::Vector2 DraggableUIObject::CurrentLocalPosition() const {
 }
 
 void DraggableUIObject::OnBeginDrag(const Engine::PointerEventData&) {
+    // A pointer takes over from the keys.
+    m_LiftedFraction.reset();
     OnDragBegin.Raise();
 }
 
@@ -63,6 +67,7 @@ void DraggableUIObject::CheckPyramidPosition(const Engine::PointerEventData& eve
 }
 
 void DraggableUIObject::Reset() {
+    m_LiftedFraction.reset();
     if (!m_InitialPosition)
         m_InitialPosition = CurrentLocalPosition();
     GetTransform().SetLocalPosition({m_InitialPosition->x, m_InitialPosition->y, 0.0f});
@@ -76,6 +81,84 @@ bool DraggableUIObject::IsOverDropTarget(Engine::Vector2 screenPoint) const {
 void DraggableUIObject::PlaceAt(const Engine::PointerEventData& eventData) {
     GetTransform().SetPosition({eventData.position.x, eventData.position.y, 0.0f});
     CheckPyramidPosition(eventData);
+}
+
+const Engine::RectTransform* DraggableUIObject::ShownDropTarget() const {
+    for (const Engine::RectTransform* rect :
+         GetGameObject().GetScene().GetWorld().FindObjectsOfType<Engine::RectTransform>())
+        if (rect->GetGameObject().CompareTag(m_DropTag))
+            return rect;
+    return nullptr;
+}
+
+// As the walkthrough's drag computes the end of a drag to fractions of a target.
+Engine::Vector2 DraggableUIObject::PointOnMiddleLine(const Engine::Rect& area, float fraction) {
+    return area.Min() + Engine::Vector2::Scale(area.Size(), {0.5f, fraction});
+}
+
+float DraggableUIObject::NearestDroppable(const Engine::Rect& area, float from, float inward) const {
+    constexpr float Thousandth = 0.001f;
+    for (int step = 0; step <= 1000; ++step) {
+        const float fraction = from + inward * Thousandth * static_cast<float>(step);
+        if (IsOverDropTarget(PointOnMiddleLine(area, fraction)))
+            return fraction;
+    }
+    return from;
+}
+
+std::optional<Engine::Vector2> DraggableUIObject::LiftedPoint() const {
+    const Engine::RectTransform* target = m_LiftedFraction ? ShownDropTarget() : nullptr;
+    if (!target)
+        return std::nullopt;
+    return PointOnMiddleLine(target->WorldRect(), *m_LiftedFraction);
+}
+
+std::optional<float> DraggableUIObject::LiftedPercent() const {
+    const Engine::RectTransform* target = m_LiftedFraction ? ShownDropTarget() : nullptr;
+    if (!target)
+        return std::nullopt;
+    const auto corners = target->GetWorldCorners();
+    return DropPercent(LiftedPoint()->y, corners[0].y, corners[1].y);
+}
+
+bool DraggableUIObject::LiftTo(float fraction) {
+    const Engine::RectTransform* target = ShownDropTarget();
+    if (!target)
+        return false;
+    const Engine::Rect area = target->WorldRect();
+    const float lowest = NearestDroppable(area, 0.0f, 1.0f);
+    const float highest = NearestDroppable(area, 1.0f, -1.0f);
+    const float kept = std::nearbyint(std::clamp(fraction, lowest, highest) * 1000.0f) / 1000.0f;
+    if (!m_LiftedFraction) {
+        m_BeforeLift = CurrentLocalPosition();
+        OnDragBegin.Raise();
+    }
+    m_LiftedFraction = kept;
+    const Engine::Vector2 point = PointOnMiddleLine(area, kept);
+    GetTransform().SetPosition({point.x, point.y, 0.0f});
+    return true;
+}
+
+// The pin stands exactly on the point, as a drag ending there leaves it, and the point is scored.
+void DraggableUIObject::DropLifted() {
+    const std::optional<Engine::Vector2> point = LiftedPoint();
+    m_LiftedFraction.reset();
+    if (!point)
+        return;
+    Engine::PointerEventData drop;
+    drop.position = *point;
+    GetTransform().SetPosition({point->x, point->y, 0.0f});
+    CheckPyramidPosition(drop);
+}
+
+void DraggableUIObject::CancelLift() {
+    if (!m_LiftedFraction)
+        return;
+    m_LiftedFraction.reset();
+    if (m_StressorWithPin && m_StressorWithPin->IsPinPlaced())
+        GetTransform().SetLocalPosition({m_BeforeLift.x, m_BeforeLift.y, 0.0f});
+    else
+        Reset();
 }
 
 float DraggableUIObject::DropPercent(float pointerY, float bottom, float top) {

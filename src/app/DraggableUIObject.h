@@ -14,6 +14,8 @@
 namespace Engine {
 class GameObject;
 class GraphicRaycaster;
+class RectTransform;
+struct Rect;
 } // namespace Engine
 
 namespace Corvane::Quintara {
@@ -58,6 +60,23 @@ public:
     bool IsOverDropTarget(Engine::Vector2 screenPoint) const;
     void PlaceAt(const Engine::PointerEventData& eventData);
 
+    // Placing by keys: the pin is lifted onto the target's vertical middle line, at a fraction of
+    // the target's height (the very point a drag to those fractions of the target ends at), moves
+    // along it, and is dropped where it stands through the drop test and scoring of a drag. The
+    // fraction keeps to whole thousandths and to the part of the line that takes a drop.
+    bool IsLifted() const { return m_LiftedFraction.has_value(); }
+    const std::optional<float>& LiftedFraction() const { return m_LiftedFraction; }
+    // Lifts (raising OnDragBegin the first time) or moves the lifted pin; false when no target
+    // shows.
+    bool LiftTo(float fraction);
+    // Drops the lifted pin where it stands, as a drag ending there.
+    void DropLifted();
+    // Puts a lifted pin back where it was before the lift (home, or where it lay placed), scoring
+    // nothing.
+    void CancelLift();
+    // The rating dropping the lifted pin would give, or none while it is not lifted.
+    std::optional<float> LiftedPercent() const;
+
     // The rating of a drop at `pointerY` on a target spanning `bottom` to `top`, in single
     // precision: v = (pointerY - bottom) / (top - bottom) * 1000, rounded half to even, / 1000.
     // Not clamped.
@@ -73,11 +92,21 @@ private:
     Engine::Vector2 CurrentLocalPosition() const;
     // The front-most element under the point that carries the drop tag, or none.
     Engine::GameObject* FindDropTarget(Engine::Vector2 screenPoint) const;
+    // The active element that carries the drop tag, found by tag alone, or none.
+    const Engine::RectTransform* ShownDropTarget() const;
+    static Engine::Vector2 PointOnMiddleLine(const Engine::Rect& area, float fraction);
+    // Where the lifted pin stands on the target as it lies now (a page sliding in moves it).
+    std::optional<Engine::Vector2> LiftedPoint() const;
+    // The fraction moved inward from `from` until the middle line takes a drop there.
+    float NearestDroppable(const Engine::Rect& area, float from, float inward) const;
 
     Engine::Handle<Engine::GraphicRaycaster> m_Raycaster;
     std::optional<Engine::Vector2> m_InitialPosition;
     std::string m_DropTag;
     Engine::Handle<StressorWithPin> m_StressorWithPin;
+    std::optional<float> m_LiftedFraction;
+    // Where the pin stood (local x, y) when the lift began.
+    Engine::Vector2 m_BeforeLift;
 };
 
 } // namespace Corvane::Quintara

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
+#include "platform/net/PercentEncoding.h"
 #include "platform/scene/World.h"
 
 #include <fmt/format.h>
@@ -9,17 +10,6 @@
 namespace Corvane::Quintara {
 
 namespace {
-
-bool IsPlainIdCharacter(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
-}
-
-std::string PercentEncoded(const std::string& text) {
-    std::string encoded;
-    for (const unsigned char c : text)
-        encoded += IsPlainIdCharacter(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    return encoded;
-}
 
 void OpenOrLog(const std::string& url, const char* what) {
     if (url.empty()) {
@@ -49,7 +39,8 @@ const LinkSettings& LinkSettings::Current() {
 std::string LinkSettings::StoreUrl() const {
     if (m_StoreWebBase.empty() || m_CompanionPackageId.empty())
         return {};
-    return m_StoreWebBase + "/store/apps/details?id=" + PercentEncoded(m_CompanionPackageId);
+    return m_StoreWebBase +
+           "/store/apps/details?id=" + Engine::PercentEncoding::Encode(m_CompanionPackageId, "._");
 }
 
 void LinkSettings::OpenBlog() const {

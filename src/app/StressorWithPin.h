@@ -4,6 +4,11 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/events/IFocusable.h"
+#include "platform/ui/events/IKeyHandler.h"
+#include "platform/ui/widgets/IAccessible.h"
+
+#include <optional>
 
 namespace Engine {
 class Text;
@@ -25,7 +30,18 @@ class DraggableUIObject;
 //   drag begins:        OnDragBegin -> BeginDrag -> OnBeginDrag
 //   drop on the target: PinSetted (rating stored) -> OnDropOnTarget -> PinPlaced -> OnPinUpdate
 //   drop elsewhere:     Reset (pin home) -> OnReset -> PinReset -> OnPinUpdate
-class StressorWithPin : public Engine::Behaviour {
+//
+// A bound pin is in the Tab order. With focus, Up and Down move it along the pyramid by a
+// hundredth of the scale, Page Up and Page Down by a tenth, Home and End to the ends (the first
+// such key lifts it onto the pyramid where it lies, or at the middle when it lies in the tray);
+// Enter or Space drops it where it stands (lifting it first if need be) through the draggable's
+// drop test and scoring, so a key drop rates exactly as a drag ending at that point; Escape, or
+// focus moving away, puts a lifted pin back. A screen reader reads it as a slider whose value is
+// its rating.
+class StressorWithPin : public Engine::Behaviour,
+                        public Engine::IFocusable,
+                        public Engine::IKeyHandler,
+                        public Engine::IAccessible {
 public:
     Engine::Notification<> OnBeginDrag;
     // Raised whenever the placed state may have changed.
@@ -57,6 +73,14 @@ public:
     // descendant that has one.
     DraggableUIObject* Draggable() const;
 
+    // The rating of the latest scored drop since the pin was bound, or none.
+    const std::optional<float>& Rating() const { return m_Rating; }
+
+    bool CanTakeFocus() const override;
+    void OnFocusChanged(bool focused) override;
+    bool OnKey(const Engine::KeyEvent& event) override;
+    void Describe(Engine::AccessibleNode& node) const override;
+
     // Shows or hides the highlight of a pin chosen for placing by tap.
     void SetHighlighted(bool highlighted);
     bool IsHighlighted() const { return m_Highlight && m_Highlight->ActiveSelf(); }
@@ -70,10 +94,15 @@ protected:
     void StoreRating(float percent, void (Stressors::Stressor::*store)(float));
 
 private:
+    // The key's step along the scale, or none for a key that does not move the pin.
+    std::optional<float> LiftTarget(const Engine::KeyEvent& event, float from) const;
+    float LiftStart() const;
+
     Engine::Handle<Engine::Text> m_Label;
     Engine::Handle<Engine::GameObject> m_Highlight;
     Stressors::Stressor* m_Stressor = nullptr;
     bool m_IsPinPlaced = false;
+    std::optional<float> m_Rating;
     // The draggable the subscriptions were made on, so that they are removed from the same one.
     Engine::Handle<DraggableUIObject> m_Subscribed;
 };

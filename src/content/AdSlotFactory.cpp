@@ -6,8 +6,10 @@
 #include "platform/core/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/widgets/AltText.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "ui/TouchTarget.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -18,8 +20,9 @@ constexpr float SmallHeight = 150.0f;
 
 // A full-size banner: a picture over the slot that answers a tap.
 Engine::Button& Banner(WidgetFactory& ui, Engine::Transform& slot, std::string name,
-                       const std::shared_ptr<Engine::Sprite>& sprite) {
+                       const std::shared_ptr<Engine::Sprite>& sprite, std::string words) {
     Engine::GameObject& banner = ui.Container(std::move(name), slot);
+    banner.AddComponent<Engine::AltText>().SetText(std::move(words));
     auto& image = banner.AddComponent<Engine::Image>();
     image.SetPreserveAspect(true);
     if (sprite)
@@ -35,7 +38,8 @@ void OpenBlog() {
 
 } // namespace
 
-AdSlotFactory::AdSlotFactory(WidgetFactory& ui, const std::filesystem::path& artDirectory) : m_Ui(ui) {
+AdSlotFactory::AdSlotFactory(WidgetFactory& ui, const std::filesystem::path& artDirectory, BannerWords words)
+    : m_Ui(ui), m_Words(std::move(words)) {
     const ArtLibrary art(artDirectory);
     m_DefaultBig = art.Sprite("ad-default-big");
     m_DefaultSmall = art.Sprite("ad-default-small");
@@ -48,17 +52,20 @@ float AdSlotFactory::Height(Ads::FillAd::AdType type) {
 Ads::FillAd& AdSlotFactory::Slot(Engine::Transform& column, int index, Ads::FillAd::AdType type,
                                  Engine::Action<> defaultTap) {
     Engine::GameObject& slot = m_Ui.Container("AdSlot" + std::to_string(index), column);
-    slot.AddComponent<Engine::LayoutElement>().SetPreferredHeight(Height(type));
+    auto& row = slot.AddComponent<Engine::LayoutElement>();
+    row.SetPreferredHeight(Height(type));
+    // The banners fill the slot, so a taller row is a larger target.
+    slot.AddComponent<UI::TouchTarget>().ForRow(&row, nullptr, Height(type), 0.0f);
     auto& fill = slot.AddComponent<Ads::FillAd>();
 
     const bool big = type == Ads::FillAd::AdType::BIG;
     Engine::Button& defaultAd =
-        Banner(m_Ui, slot.GetTransform(), "Default", big ? m_DefaultBig : m_DefaultSmall);
+        Banner(m_Ui, slot.GetTransform(), "Default", big ? m_DefaultBig : m_DefaultSmall, m_Words.blog);
     defaultAd.onClick.Subscribe(defaultTap);
 
     // The ad's picture sits on a clear hit surface the size of the band, so a tap beside a
     // narrower picture still reaches the ad.
-    Engine::Button& customAd = Banner(m_Ui, slot.GetTransform(), "Custom", nullptr);
+    Engine::Button& customAd = Banner(m_Ui, slot.GetTransform(), "Custom", nullptr, m_Words.ad);
     customAd.onClick.Subscribe<&Ads::FillAd::OpenLink>(fill);
     Engine::GameObject& picture = m_Ui.Container("Image", customAd.GetGameObject().GetTransform());
     auto& image = picture.AddComponent<Engine::Image>();

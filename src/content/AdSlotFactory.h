@@ -23,7 +23,14 @@ class WidgetFactory;
 // shows its default banner until it first fills.
 class AdSlotFactory {
 public:
-    AdSlotFactory(WidgetFactory& ui, const std::filesystem::path& artDirectory);
+    // What a screen reader says of a banner: the blog's own, and an ad (whose picture has no words
+    // of ours).
+    struct BannerWords {
+        std::string blog;
+        std::string ad;
+    };
+
+    AdSlotFactory(WidgetFactory& ui, const std::filesystem::path& artDirectory, BannerWords words);
 
     Ads::FillAd& Slot(Engine::Transform& column, int index, Ads::FillAd::AdType type,
                       Engine::Action<> defaultTap);
@@ -40,6 +47,7 @@ private:
     WidgetFactory& m_Ui;
     std::shared_ptr<Engine::Sprite> m_DefaultBig;
     std::shared_ptr<Engine::Sprite> m_DefaultSmall;
+    BannerWords m_Words;
 };
 
 } // namespace Corvane::Quintara::Content

@@ -12,6 +12,8 @@ struct AssemblyTiming {
     float delayBetweenTweens = 0.2f;
     float timeToChangeScreen = 1.0f;
     Engine::AnimationCurve tweenCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    // False under reduced motion: the keywords fade where they stand, over the same time.
+    bool flies = true;
 };
 
 } // namespace Corvane::Quintara::Content

@@ -213,4 +213,36 @@ ContentSettings ContentSettings::FromJson(const JsonFile& file) {
     return settings;
 }
 
+namespace {
+
+// The same curve run `factor` times as fast: its keys come sooner and its slopes are steeper.
+Engine::AnimationCurve Hastened(const Engine::AnimationCurve& curve, float factor) {
+    Engine::AnimationCurve hastened;
+    for (Engine::Keyframe key : curve.Keys()) {
+        key.time /= factor;
+        key.inTangent *= factor;
+        key.outTangent *= factor;
+        hastened.AddKey(key);
+    }
+    return hastened;
+}
+
+} // namespace
+
+ContentSettings ContentSettings::WithReducedMotion() const {
+    constexpr float ShortFade = 0.2f;
+    ContentSettings reduced = *this;
+    for (ScreenAnimation::Phase* phase : {&reduced.m_Animation.in, &reduced.m_Animation.out}) {
+        const float factor = phase->duration / std::min(phase->duration, ShortFade);
+        phase->slide = 0.0f;
+        phase->duration /= factor;
+        phase->fade = Hastened(phase->fade, factor);
+        phase->move = Hastened(phase->move, factor);
+    }
+    reduced.m_Assembly.flies = false;
+    reduced.m_Chart.duration = 0.0f;
+    reduced.m_ReducedMotion = true;
+    return reduced;
+}
+
 } // namespace Corvane::Quintara::Content

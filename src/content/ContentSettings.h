@@ -31,6 +31,12 @@ public:
     const ScreenAnimation& Animation() const { return m_Animation; }
     const AssemblyTiming& Assembly() const { return m_Assembly; }
     const ChartGrowth& Chart() const { return m_Chart; }
+    // For a person who asked for less motion: the pages only fade (no slide, at most a fifth of a
+    // second), the assembly's keywords fade where they stand over the same times, the chart shows
+    // its values at once, and pages that move things of their own (the tutorial's hand, the tip
+    // popup) ask ReducedMotion. Every wait stays as it is, so the flow keeps its order and times.
+    ContentSettings WithReducedMotion() const;
+    bool ReducedMotion() const { return m_ReducedMotion; }
     // The colour of a category by its name ("INTERNO"); every category of the catalogue has one.
     const Engine::Color& CategoryColor(std::string_view category) const;
 
@@ -40,6 +46,7 @@ private:
     ScreenAnimation m_Animation;
     AssemblyTiming m_Assembly;
     ChartGrowth m_Chart;
+    bool m_ReducedMotion = false;
     std::map<std::string, Engine::Color, std::less<>> m_CategoryColors;
 };
 

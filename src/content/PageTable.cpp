@@ -2,8 +2,10 @@
 
 #include "app/MenuController.h"
 #include "app/screen/MenuScreenAds.h"
+#include "app/screen/history/MenuScreenHistory.h"
 #include "app/screen/intro/MenuScreenIntro.h"
 #include "app/screen/results/MenuScreenResultsCirculos.h"
+#include "content/HistoryPage.h"
 #include "content/PentagonPage.h"
 #include "content/PlaceholderPage.h"
 #include "content/PyramidPage.h"
@@ -49,10 +51,23 @@ std::vector<ObjectRow> WithAdSlots(std::vector<ObjectRow> objects, const std::ve
     return objects;
 }
 
+const ObjectRow IntroTextSize{
+    "Scroll/Viewport/Content/TextSize",
+    "the text size choice (TextSizeSetting, kept in the preferences): `Heading`, and `Choices/Normal`, "
+    "`Choices/Large`, `Choices/Largest` (1, 1.25 and 1.5 times the authored sizes)"};
 const ObjectRow IntroAdSlot{
     "Scroll/Viewport/Content/AdSlot0",
     "the small banner slot (FillAd): `Default`, the blog's banner, or `Custom`, the ad "
     "(its picture on `Custom/Image`; a tap opens the ad's link)"};
+const ObjectRow HistoryLinkRow{
+    "Scroll/Viewport/Content/HistoryLink",
+    "the way to the kept results (HistoryLink), its button `Open` shown only while "
+    "something is kept"};
+const std::vector<ObjectRow> KeepRows{
+    {"Scroll/Viewport/Content/Keep",
+     "the question whether to keep the result on this device (KeepResultChoice): `Question`, `Answers/Yes`, "
+     "`Answers/No` (the remembered answer shown filled) and `Status`"},
+    HistoryLinkRow};
 const ObjectRow ResultAdSlot{"Scroll/Viewport/Content/AdBand/AdSlot0",
                              "the big banner slot (FillAd), with `Default` and `Custom` as on the intro"};
 const std::vector<ObjectRow> ClosingAdSlots{
@@ -80,7 +95,7 @@ std::vector<ObjectRow> PyramidObjects() {
     };
 }
 
-const std::vector<std::string_view> PyramidLabels{"ScaleBottom", "ScaleTop", "Hint"};
+const std::vector<std::string_view> PyramidLabels{"ScaleBottom", "ScaleTop", "Hint", "Pyramid"};
 
 const std::vector<ObjectRow> PlaceholderObjects{
     {"Lead", "the lead line under the title"},
@@ -118,7 +133,9 @@ std::vector<PageRow> MakeRows() {
          {{"Blog", "Blog", 0, Secondary, {PageOperation<&Screen::MenuScreenIntro::OpenBlog>("OpenBlog")}},
           // Every assessment starts fresh: the reset runs before the first page change.
           {"Next", "Next", 0, Primary, {ControllerOperation<&C::Reset>("Reset"), NextScreen}}},
-         WithAdSlots(ReadingObjects(true), {IntroAdSlot})},
+         WithAdSlots(ReadingObjects(true), {IntroTextSize, IntroAdSlot, HistoryLinkRow}),
+         nullptr,
+         ReadingPage::IntroLabels()},
         {"HowToPlay",
          &ReadingPage::HowToPlay,
          {{"Back", "Back", 0, Secondary, {PrevScreen}}, {"Next", "Next", 0, Primary, {NextScreen}}},
@@ -177,7 +194,14 @@ std::vector<PageRow> MakeRows() {
           {"Restart", "Restart", 0, Primary, {ControllerOperation<&C::GoToFirstScreen>("GoToFirstScreen")}},
           {"Blog", "Blog", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenBlog>("OpenBlog")}},
           {"Store", "Store", 1, Link, {PageOperation<&Screen::MenuScreenAds::OpenCalmera>("OpenCalmera")}}},
-         WithAdSlots(ReadingObjects(false), ClosingAdSlots)},
+         WithAdSlots(WithAdSlots(ReadingObjects(false), ClosingAdSlots), KeepRows)},
+        // Reached from the intro and the closing page, and back to the one it came from.
+        {HistoryPage::Name,
+         &HistoryPage::Build,
+         {{"Back", "Back", 0, Secondary, {PageOperation<&Screen::MenuScreenHistory::Back>("Back")}}},
+         HistoryPage::Objects(),
+         &HistoryPage::Finish,
+         HistoryPage::Labels()},
     };
 }
 

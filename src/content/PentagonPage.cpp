@@ -7,6 +7,7 @@
 #include "content/PentagonFigure.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -18,7 +19,8 @@ constexpr float BoardRadius = 300.0f;
 constexpr float BoardCentre = 830.0f;
 constexpr float ItemsCentre = 1450.0f;
 constexpr float ItemPitch = 112.0f;
-constexpr PentagonFigure::ChipLook ChipSize{{300.0f, 86.0f}, {}, {}, 34};
+// Wide enough for "SEDENTARISMO" at the smallest size the app sets a text at.
+constexpr PentagonFigure::ChipLook ChipSize{{350.0f, 86.0f}, {}, {}, 42};
 
 using Rects = std::vector<Engine::Handle<Engine::RectTransform>>;
 
@@ -46,7 +48,8 @@ Rects BuildCorners(PageContext& context, Engine::GameObject& page) {
     for (int corner = 0; corner < PentagonFigure::Corners; ++corner)
         rects.emplace_back(
             PentagonFigure::Chip(context, corners.GetTransform(), "Corner" + std::to_string(corner),
-                                 PentagonFigure::CornerOffset(corner, BoardRadius), Look(context))
+                                 PentagonFigure::ChipCentre(corner, BoardRadius, ChipSize.size.x),
+                                 Look(context))
                 .GetRectTransform());
     return rects;
 }
@@ -56,9 +59,13 @@ Rects BuildItems(PageContext& context, Engine::GameObject& page) {
     Rects rects;
     for (int item = 0; item < PentagonFigure::Corners; ++item) {
         const float offset = (2.0f - static_cast<float>(item)) * ItemPitch;
-        rects.emplace_back(PentagonFigure::Chip(context, items.GetTransform(), "Item" + std::to_string(item),
-                                                {0.0f, offset}, Look(context))
-                               .GetRectTransform());
+        Engine::RectTransform& rect =
+            *PentagonFigure::Chip(context, items.GetTransform(), "Item" + std::to_string(item),
+                                  {0.0f, offset}, Look(context))
+                 .GetRectTransform();
+        // What fades an item that does not fly.
+        rect.GetGameObject().AddComponent<Engine::CanvasGroup>();
+        rects.emplace_back(rect);
     }
     return rects;
 }
@@ -74,6 +81,7 @@ Screen::MenuScreen& PentagonPage::Build(PageContext& context, Engine::GameObject
     const AssemblyTiming& timing = context.settings.Assembly();
     screen.SetTweenDuration(timing.tweenDuration);
     screen.SetTweenCurve(timing.tweenCurve);
+    screen.SetFlies(timing.flies);
     screen.SetDelayBetweenTweens(timing.delayBetweenTweens);
     screen.SetTimeToChangeScreen(timing.timeToChangeScreen);
     screen.SetMenuController(&context.controller);

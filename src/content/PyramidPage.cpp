@@ -2,12 +2,15 @@
 
 #include "app/AdjustAlphaThreshold.h"
 #include "app/DraggableUIObject.h"
+#include "app/PinGrip.h"
+#include "app/PinTray.h"
 #include "app/StressorWithPin.h"
 #include "app/screen/reduce/MenuScreenReduce.h"
 #include "app/screen/reduce/ReduceStressor.h"
 #include "app/screen/stress/MenuScreenStress.h"
 #include "app/screen/stress/StressStressor.h"
 #include "content/ArtLibrary.h"
+#include "content/ContentSettings.h"
 #include "content/PageTexts.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -16,10 +19,13 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/widgets/AltText.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/TouchTarget.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +43,17 @@ constexpr float TrayInset = 40;
 constexpr float TrayGap = 20;
 constexpr float TrayHeight = 405;
 constexpr float ScaleWordHeight = 60;
+// The smallest size the app sets a text at: 12 px on a phone 320 px wide.
+constexpr int ScaleWordSize = 42;
 // Between the pyramid's base and the word under it: room for the badge of a pin placed at the
 // very bottom, so that it never covers the word.
 constexpr float BadgeClearance = 52;
 constexpr float PyramidHeight = 560;
 constexpr float PyramidWidth = PyramidHeight * 800.0f / 700.0f;
 constexpr float LeadHeight = 150;
-// The words beside the apex fill the top corners that the triangle leaves free.
+// The words beside the apex fill the top corners that the triangle leaves free; the tutorial's
+// hint takes two lines over the apex.
+constexpr float HintHeight = 110;
 constexpr float CornerWidth = 330;
 
 // A pin is drawn 96 x 120 with its point's tip as pivot; its round head's centre lies 75 above
@@ -51,20 +61,33 @@ constexpr float CornerWidth = 330;
 constexpr Vector2 PinSize{96, 120};
 constexpr float PinHeadCentre = 75;
 constexpr float HighlightSize = 144;
-constexpr Vector2 BadgeSize{280, 52};
-constexpr int BadgeTextSize = 28;
-// The pins rest in two staggered rows, so that the longest keywords ("SEDENTARISMO") have room:
-// the heights of the lower and the upper row's tips above the tray's bottom.
-constexpr float LowerTip = 80;
-constexpr float UpperTip = 270;
+constexpr Vector2 BadgeSize{380, 64};
+constexpr int BadgeTextSize = ScaleWordSize;
+// The pins rest in three staggered rows, two, one and two, so that labels of the longest keyword
+// ("SEDENTARISMO") never meet: the heights of the rows' tips above the tray's bottom. Each row's
+// labels clear the bodies and labels of the row below.
+constexpr float LowerTip = 76;
+constexpr float MiddleTip = 150;
+constexpr float UpperTip = 276;
 
 // The tutorial's hand points with its fingertip, which lies at (64, 26) of its drawing's 160 x 210
-// units (the picture is rendered at the size it is shown).
-constexpr Vector2 HandSize{140, 184};
+// units (the picture is rendered at the size it is shown). It touches the top of the pin's head,
+// small enough that the palm stays above the label under the pin.
+constexpr Vector2 HandSize{100, 131};
+constexpr float HandTouch = 112;
 constexpr Vector2 HandFingertip{64.0f / 160.0f, 1.0f - 26.0f / 210.0f};
 // How far up the pyramid the tutorial's drag ends, and how long one showing of it lasts.
 constexpr float TutorialDropHeight = 0.55f;
 constexpr float TutorialLoop = 2.8f;
+
+// The measures above are for a page of the reference height. On a taller one the tray, the
+// pyramid and its words keep together and stand in the middle of the room the page has over the
+// reference: each is anchored at the page's middle, this far above it.
+constexpr float ReferenceMiddle = 1920.0f * 0.5f;
+constexpr float Middle = 0.5f;
+float AboveMiddle(float fromBottom) {
+    return fromBottom - ReferenceMiddle;
+}
 
 float FooterTop(const PageContext& context, const PageRow& row) {
     return context.ui.FooterHeight(row.FooterRows());
@@ -76,13 +99,14 @@ float PyramidBottom(const PageContext& context, const PageRow& row) {
     return TrayBottom(context, row) + TrayHeight + ScaleWordHeight + BadgeClearance;
 }
 
-// Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom. The
-// first half (rounded up) of the pins fill the upper row, the others sit between them below.
+// Where pin N rests: its anchor across the tray and its tip's height above the tray's bottom: the
+// first two at the quarters of the upper row, the third in the middle, the last two at the
+// quarters below.
 Vector2 PinRest(int index) {
-    const int upper = (PyramidPage::PinCount + 1) / 2;
-    if (index < upper)
-        return {(static_cast<float>(index) + 0.5f) / static_cast<float>(upper), UpperTip};
-    return {static_cast<float>(index - upper + 1) / static_cast<float>(upper), LowerTip};
+    static_assert(PyramidPage::PinCount == 5, "the tray's rows hold five pins");
+    constexpr std::array<Vector2, PyramidPage::PinCount> rests{
+        {{0.25f, UpperTip}, {0.75f, UpperTip}, {0.5f, MiddleTip}, {0.25f, LowerTip}, {0.75f, LowerTip}}};
+    return rests.at(static_cast<std::size_t>(index));
 }
 
 Engine::GameObject& UiObject(Engine::GameObject& parent, std::string name) {
@@ -92,7 +116,8 @@ Engine::GameObject& UiObject(Engine::GameObject& parent, std::string name) {
 // The tray's rectangle: the page's width less the insets, above the footer.
 void StretchOverTray(Engine::RectTransform& rect, const PageContext& context, const PageRow& row) {
     const float bottom = TrayBottom(context, row);
-    rect.Stretch({0, 0}, {1, 0}, {TrayInset, bottom}, {TrayInset, -(bottom + TrayHeight)});
+    rect.Stretch({0, Middle}, {1, Middle}, {TrayInset, AboveMiddle(bottom)},
+                 {TrayInset, -AboveMiddle(bottom + TrayHeight)});
 }
 
 Engine::Image& Picture(Engine::GameObject& object, std::shared_ptr<Engine::Sprite> sprite, bool hit) {
@@ -120,13 +145,14 @@ void Lead(PageContext& context, Engine::GameObject& page, const PageRow& row) {
 // The drop target: scored by height between its bottom and top edges, hit only where drawn.
 void Pyramid(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string_view art) {
     Engine::GameObject& pyramid = UiObject(page, "Pyramid");
-    pyramid.GetRectTransform()->Place({0.5f, 0}, {0.5f, 0}, {PyramidWidth, PyramidHeight},
-                                      {0, PyramidBottom(context, row)});
+    pyramid.GetRectTransform()->Place({0.5f, Middle}, {0.5f, 0}, {PyramidWidth, PyramidHeight},
+                                      {0, AboveMiddle(PyramidBottom(context, row))});
     Engine::Image& image = Picture(pyramid, context.art.Sprite(art), true);
     if (!image.GetSprite())
         image.SetColor(context.ui.GetTheme().palette.secondary);
     pyramid.SetTag(std::string(PyramidPage::DropTag));
     pyramid.AddComponent<AdjustAlphaThreshold>();
+    pyramid.AddComponent<Engine::AltText>().SetText(context.texts.Label(row.name, "Pyramid"));
 }
 
 Engine::Text& Word(PageContext& context, Engine::GameObject& page, const PageRow& row, std::string name,
@@ -146,12 +172,13 @@ Engine::Text& Word(PageContext& context, Engine::GameObject& page, const PageRow
 void ScaleWords(PageContext& context, Engine::GameObject& page, const PageRow& row) {
     const Theme::Layout& layout = context.ui.GetTheme().layout;
     const float pyramidBottom = PyramidBottom(context, row);
-    Engine::Text& bottom = Word(context, page, row, "ScaleBottom", 38, Engine::TextAnchor::MiddleCenter);
-    bottom.GetRectTransform().Place({0.5f, 0}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
-                                    {0, pyramidBottom - BadgeClearance});
-    Engine::Text& top = Word(context, page, row, "ScaleTop", 38, Engine::TextAnchor::UpperLeft);
-    top.GetRectTransform().Place({0, 0}, {0, 1}, {CornerWidth, 2 * ScaleWordHeight},
-                                 {layout.margin, pyramidBottom + PyramidHeight});
+    Engine::Text& bottom =
+        Word(context, page, row, "ScaleBottom", ScaleWordSize, Engine::TextAnchor::MiddleCenter);
+    bottom.GetRectTransform().Place({0.5f, Middle}, {0.5f, 1}, {PyramidWidth, ScaleWordHeight},
+                                    {0, AboveMiddle(pyramidBottom - BadgeClearance)});
+    Engine::Text& top = Word(context, page, row, "ScaleTop", ScaleWordSize, Engine::TextAnchor::UpperLeft);
+    top.GetRectTransform().Place({0, Middle}, {0, 1}, {CornerWidth, 3 * ScaleWordHeight},
+                                 {layout.margin, AboveMiddle(pyramidBottom + PyramidHeight)});
 }
 
 // The keyword's badge under the pin's tip; the text is the pin's label.
@@ -186,15 +213,20 @@ Engine::GameObject& Highlight(PageContext& context, Engine::GameObject& pin) {
 // The pin's own object is its draggable picture, so a press anywhere on it (or on its badge)
 // starts the drag.
 template <class Pin>
-StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, int index) {
+StressorWithPin& MakePin(PageContext& context, Engine::GameObject& tray, PinTray& arranger, int index) {
     Engine::GameObject& object = UiObject(tray, "Pin" + std::to_string(index));
     const Vector2 rest = PinRest(index);
     object.GetRectTransform()->Place({rest.x, 0}, {0.5f, 0}, PinSize, {0, rest.y});
-    Picture(object, context.art.Sprite("pin"), true).SetPreserveAspect(true);
+    Engine::Image& body = Picture(object, context.art.Sprite("pin"), true);
+    body.SetPreserveAspect(true);
+    object.AddComponent<UI::TouchTarget>().ForGraphic(&body);
     auto& pin = object.AddComponent<Pin>();
     object.AddComponent<DraggableUIObject>().SetDropTag(std::string(PyramidPage::DropTag));
     pin.SetHighlight(&Highlight(context, object));
     pin.SetLabel(&Badge(context, object));
+    auto& grip = object.AddComponent<PinGrip>();
+    grip.SetTray(&arranger);
+    grip.SetPin(&pin);
     return pin;
 }
 
@@ -205,9 +237,18 @@ std::vector<Engine::Handle<StressorWithPin>> Tray(PageContext& context, Engine::
     StretchOverTray(*tray.GetRectTransform(), context, row);
     Engine::Image& card = Picture(tray, context.art.Sprite("card", {64, 64, 64, 64}), false);
     card.SetType(Engine::Image::Type::Sliced);
+    auto& arranger = tray.AddComponent<PinTray>();
+    arranger.SetCard(&card);
+    arranger.SetBounds(page.GetRectTransform());
+    std::vector<Engine::Handle<Engine::RectTransform>> words;
+    for (const char* name : {"Title", "Lead", "ScaleTop", "ScaleBottom"})
+        if (Engine::Transform* word = page.GetTransform().Find(name))
+            words.emplace_back(dynamic_cast<Engine::RectTransform*>(word));
+    arranger.SetObstacles(std::move(words));
     std::vector<Engine::Handle<StressorWithPin>> pins;
     for (int index = 0; index < PyramidPage::PinCount; ++index)
-        pins.emplace_back(&MakePin<Pin>(context, tray, index));
+        pins.emplace_back(&MakePin<Pin>(context, tray, arranger, index));
+    arranger.SetPins(pins);
     return pins;
 }
 
@@ -217,13 +258,19 @@ void SetGroupAlpha(Engine::GameObject& object, float alpha) {
 }
 
 // One showing of the drag, over and over: the hand fades in on the first pin, carries a faint pin
-// up the pyramid, holds, and fades out.
-void AnimateDrag(Engine::GameObject& drag, Vector2 travel) {
+// up the pyramid, holds, and fades out. Under reduced motion it does not travel: it fades out on
+// the pin and in again on the pyramid, moving only while it is unseen.
+void AnimateDrag(Engine::GameObject& drag, Vector2 travel, bool reducedMotion) {
     Engine::AnimationClip clip(TutorialLoop);
-    clip.AddOffsetTrack(Engine::AnimationCurve{{0, 0}, {0.5f, 0}, {1.7f, 1}, {TutorialLoop, 1}},
-                        {travel.x, travel.y, 0});
-    clip.AddPropertyTrack(Engine::AnimationCurve{{0, 0}, {0.3f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}},
-                          SetGroupAlpha);
+    const Engine::AnimationCurve way =
+        reducedMotion ? Engine::AnimationCurve{{0, 0}, {1.0f, 0}, {1.05f, 1}, {TutorialLoop, 1}}
+                      : Engine::AnimationCurve{{0, 0}, {0.5f, 0}, {1.7f, 1}, {TutorialLoop, 1}};
+    const Engine::AnimationCurve shown =
+        reducedMotion ? Engine::AnimationCurve{{0, 0},     {0.3f, 1}, {0.8f, 1}, {1.0f, 0},        {1.05f, 0},
+                                               {1.35f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}}
+                      : Engine::AnimationCurve{{0, 0}, {0.3f, 1}, {2.2f, 1}, {2.6f, 0}, {TutorialLoop, 0}};
+    clip.AddOffsetTrack(way, {travel.x, travel.y, 0});
+    clip.AddPropertyTrack(shown, SetGroupAlpha);
     Engine::AnimatorController controller;
     controller.AddState("Demo", std::move(clip));
     controller.SetDefaultState("Demo");
@@ -246,23 +293,23 @@ void TutorialDrag(PageContext& context, Engine::GameObject& tutorial, const Page
     ghostImage.SetPreserveAspect(true);
     ghostImage.SetColor({1, 1, 1, 0.6f});
     Engine::GameObject& hand = UiObject(drag, "Hand");
-    hand.GetRectTransform()->Place({0.5f, 0.5f}, HandFingertip, HandSize);
+    hand.GetRectTransform()->Place({0.5f, 0.5f}, HandFingertip, HandSize, {0, HandTouch});
     Picture(hand, context.art.Sprite("hand"), false).SetPreserveAspect(true);
     // The way is measured on the reference canvas's width.
     const Vector2 start{TrayInset + (1080.0f - 2 * TrayInset) * rest.x, TrayBottom(context, row) + rest.y};
     const Vector2 end{540.0f + PyramidWidth * 0.08f,
                       PyramidBottom(context, row) + PyramidHeight * TutorialDropHeight};
-    AnimateDrag(drag, end - start);
+    AnimateDrag(drag, end - start, context.settings.ReducedMotion());
 }
 
-// The hint in the top-right corner beside the apex.
+// The hint over the apex, across the page, in the band between the instruction and the pyramid.
 void TutorialHint(PageContext& context, Engine::GameObject& tutorial, const PageRow& row) {
     const Theme& theme = context.ui.GetTheme();
-    Engine::Text& hint = Word(context, tutorial, row, "Hint", 34, Engine::TextAnchor::UpperRight);
+    Engine::Text& hint = Word(context, tutorial, row, "Hint", ScaleWordSize, Engine::TextAnchor::LowerCenter);
     hint.SetBold(false);
     hint.SetColor(theme.palette.text);
-    hint.GetRectTransform().Place({1, 0}, {1, 1}, {CornerWidth, 3 * ScaleWordHeight},
-                                  {-theme.layout.margin, PyramidBottom(context, row) + PyramidHeight});
+    hint.GetRectTransform().Place({0.5f, Middle}, {0.5f, 0}, {1080.0f - 2 * theme.layout.margin, HintHeight},
+                                  {0, AboveMiddle(PyramidBottom(context, row) + PyramidHeight)});
 }
 
 // The overlay shown while no pin is placed. Nothing in it takes the pointer.

@@ -10,6 +10,7 @@
 #include "content/ContentSettings.h"
 #include "content/PageTable.h"
 #include "content/PageTexts.h"
+#include "content/ResultCardCanvas.h"
 #include "content/ServiceSettings.h"
 #include "content/StressorCatalogue.h"
 #include "content/WidgetFactory.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/drawing/TextRasterizer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/CancelButton.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,6 +34,8 @@ namespace {
 
 using Engine::Handle;
 using Screen::MenuScreen;
+
+constexpr std::string_view BackControl = "Back";
 
 // Every page and label the table needs, checked before anything is built, so that incomplete
 // texts stop the start with the missing field instead of leaving a half-built scene.
@@ -44,21 +48,32 @@ void RequireTexts(const PageTexts& texts) {
     }
 }
 
-// The page's footer buttons, placed by row and wired to their operations.
+void BuildControl(PageContext& context, Engine::GameObject& page, MenuScreen& screen, const PageRow& row,
+                  const ControlRow& control) {
+    const auto inRow = [&](const ControlRow& other) {
+        return other.row == control.row;
+    };
+    const auto before = std::count_if(row.controls.data(), &control, inRow);
+    const auto count = std::count_if(row.controls.begin(), row.controls.end(), inRow);
+    Engine::Button& button =
+        context.ui.MakeButton(page.GetTransform(), std::string(control.name),
+                              context.texts.ControlLabel(row.name, control.labelKey), control.style);
+    context.ui.PlaceInFooter(button, control.row, static_cast<int>(before), static_cast<int>(count),
+                             row.FooterRows());
+    for (const ControlOperation& operation : control.operations)
+        operation.bind(button.onClick, context.controller, screen);
+    if (control.name == BackControl)
+        page.AddComponent<Engine::CancelButton>().SetButton(&button);
+}
+
+// The page's footer buttons, placed by row and wired to their operations. The upper rows are
+// built first, so that the keyboard meets them in reading order; the page's Back also answers the
+// back keys.
 void BuildControls(PageContext& context, Engine::GameObject& page, MenuScreen& screen, const PageRow& row) {
-    for (const ControlRow& control : row.controls) {
-        const auto inRow = [&](const ControlRow& other) {
-            return other.row == control.row;
-        };
-        const auto before = std::count_if(row.controls.data(), &control, inRow);
-        const auto count = std::count_if(row.controls.begin(), row.controls.end(), inRow);
-        Engine::Button& button =
-            context.ui.MakeButton(page.GetTransform(), std::string(control.name),
-                                  context.texts.ControlLabel(row.name, control.labelKey), control.style);
-        context.ui.PlaceInFooter(button, control.row, static_cast<int>(before), static_cast<int>(count));
-        for (const ControlOperation& operation : control.operations)
-            operation.bind(button.onClick, context.controller, screen);
-    }
+    for (int footerRow = row.FooterRows() - 1; footerRow >= 0; --footerRow)
+        for (const ControlRow& control : row.controls)
+            if (control.row == footerRow)
+                BuildControl(context, page, screen, row, control);
 }
 
 // The page object with its background, title, own widgets, footer and "in"/"out" animation.
@@ -96,10 +111,12 @@ void UseThemeFont(Engine::World& world, const Theme& theme, const std::filesyste
 
 } // namespace
 
-void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::path& contentDirectory) {
+void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::path& contentDirectory,
+                                 bool reducedMotion) {
     // Everything is read and checked first: a broken file stops the start before any object exists.
     const PageTexts texts = PageTexts::Load(contentDirectory / "texts.json");
-    const ContentSettings settings = ContentSettings::Load(contentDirectory / "settings.json");
+    const ContentSettings authored = ContentSettings::Load(contentDirectory / "settings.json");
+    const ContentSettings settings = reducedMotion ? authored.WithReducedMotion() : authored;
     UseThemeFont(world, settings.GetTheme(), contentDirectory / "settings.json");
     const ServiceSettings services = ServiceSettings::Load(contentDirectory / "services.json")
                                          .WithOverrides(LinkAddresses::ProcessEnvironment);
@@ -121,11 +138,15 @@ void QuintaraSceneBuilder::Build(Engine::World& world, const std::filesystem::pa
     scene.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     auto& controller = scene.CreateGameObject("MenuController").AddComponent<MenuController>();
     ui.Backdrop(canvas.GetTransform());
-    Engine::GameObject& screens = ui.Container("Screens", canvas.GetTransform());
+    Engine::GameObject& screens = ui.PhoneFrame("Screens", canvas.GetTransform());
     CityAdsServices::Build(world, scene, services);
-    AdSlotFactory adSlots(ui, contentDirectory / "art");
+    // The banners' words are authored with the intro, where the first banner shows.
+    AdSlotFactory adSlots(ui, contentDirectory / "art",
+                          {texts.Label("Intro", "BlogBanner"), texts.Label("Intro", "AdBanner")});
     PageContext context{ui, art, texts, settings, catalogue, controller, adSlots};
     controller.SetScreens(BuildPages(context, screens.GetTransform()));
+    ResultCardCanvas::Build(context, scene);
+    ui.FocusRing(canvas.GetTransform());
     scene.EndBuilding();
     Engine::Log::Info("Scene built from " + contentDirectory.string());
 }

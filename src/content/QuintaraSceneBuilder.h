@@ -16,7 +16,9 @@ namespace Corvane::Quintara::Content {
 // error: it is thrown as a std::runtime_error naming the file, before any object is built.
 class QuintaraSceneBuilder {
 public:
-    static void Build(Engine::World& world, const std::filesystem::path& contentDirectory);
+    // With `reducedMotion` the pages move as ContentSettings::WithReducedMotion says.
+    static void Build(Engine::World& world, const std::filesystem::path& contentDirectory,
+                      bool reducedMotion = false);
 };
 
 } // namespace Corvane::Quintara::Content

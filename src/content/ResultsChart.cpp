@@ -23,49 +23,29 @@ using Screen::Results::MenuScreenResultsQuintara;
 using Screen::Results::MenuScreenResultsQuintaraDraw;
 
 constexpr int Corners = static_cast<int>(MenuScreenResultsQuintara::Corners);
-constexpr Vector2 ChipSize{280.0f, 72.0f};
-constexpr float ChipGap = 14.0f;
-constexpr int ChipFontSize = 27;
+// Wide enough for "SEDENTARISMO" at the smallest size the app sets a text at.
+constexpr Vector2 ChipSize{340.0f, 80.0f};
+constexpr float ChipGap = 10.0f;
+constexpr int ChipFontSize = 42;
 // The block's height: the pentagon with the top chip above it and the lower chips below it.
-constexpr float ChartHeight = 680.0f;
+constexpr float ChartHeight = 580.0f;
 constexpr float OutlineThickness = 8.0f;
 constexpr float RingThickness = 3.0f;
 constexpr std::array<float, 4> RingFactors{0.25f, 0.5f, 0.75f, 1.0f};
 
 // Where a chip stands beside its corner: out to the side for the two corners that point sideways,
-// above or below the others, so that no chip covers the pentagon.
+// above or below the others, so that no chip covers the pentagon; the two lower chips stand apart,
+// each on its side of the axis, as their corners are closer than a chip is wide.
 Vector2 ChipCentre(int index) {
     // Corners as on the selection's preview: the first straight up, then clockwise.
     const Vector2 direction = PentagonFigure::CornerOffset(index, 1.0f);
     const Vector2 corner = direction * ResultsChart::Radius;
     if (std::abs(direction.x) > 0.9f)
         return {corner.x + std::copysign(ChipGap + ChipSize.x * 0.5f, direction.x), corner.y};
-    return {corner.x, corner.y + std::copysign(ChipGap + ChipSize.y * 0.5f, direction.y)};
-}
-
-// A five-sided polygon over a square of the chart's diameter round the centre.
-UI::UIPolygon& Pentagon(PageContext& context, Engine::Transform& parent, std::string name, bool fill,
-                        float thickness, Engine::Color color, float factor) {
-    Engine::GameObject& object = context.ui.Container(std::move(name), parent);
-    object.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f},
-                                     {2.0f * ResultsChart::Radius, 2.0f * ResultsChart::Radius});
-    auto& polygon = object.AddComponent<UI::UIPolygon>();
-    polygon.SetRaycastTarget(false);
-    polygon.SetColor(color);
-    polygon.SetFill(fill);
-    polygon.SetThickness(thickness);
-    polygon.DrawPolygon(Corners, std::make_shared<std::vector<float>>(Corners + 1, factor),
-                        ResultsChart::Rotation);
-    return polygon;
-}
-
-void Grid(PageContext& context, Engine::Transform& chart) {
-    const Theme::Palette& palette = context.ui.GetTheme().palette;
-    Engine::GameObject& grid = context.ui.Container("Grid", chart);
-    Pentagon(context, grid.GetTransform(), "Area", true, 0.0f, palette.surface, 1.0f);
-    for (const float factor : RingFactors)
-        Pentagon(context, grid.GetTransform(), "Ring" + std::to_string(static_cast<int>(factor * 100.0f)),
-                 false, RingThickness, palette.text.WithAlpha(0.16f), factor);
+    const float apart = ChipSize.x * 0.5f + ChipGap * 0.5f;
+    const float x =
+        direction.y < 0.0f && std::abs(corner.x) < apart ? std::copysign(apart, corner.x) : corner.x;
+    return {x, corner.y + std::copysign(ChipGap + ChipSize.y * 0.5f, direction.y)};
 }
 
 std::vector<Engine::Handle<Engine::GameObject>> Labels(PageContext& context, Engine::Transform& chart,
@@ -94,16 +74,40 @@ std::vector<Engine::Handle<Engine::GameObject>> Labels(PageContext& context, Eng
 
 } // namespace
 
+UI::UIPolygon& ResultsChart::Pentagon(WidgetFactory& ui, Engine::Transform& parent, std::string name,
+                                      float radius, bool fill, float thickness, Engine::Color color,
+                                      float factor) {
+    Engine::GameObject& object = ui.Container(std::move(name), parent);
+    object.GetRectTransform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {2.0f * radius, 2.0f * radius});
+    auto& polygon = object.AddComponent<UI::UIPolygon>();
+    polygon.SetRaycastTarget(false);
+    polygon.SetColor(color);
+    polygon.SetFill(fill);
+    polygon.SetThickness(thickness);
+    polygon.DrawPolygon(Corners, std::make_shared<std::vector<float>>(Corners + 1, factor), Rotation);
+    return polygon;
+}
+
+void ResultsChart::Grid(WidgetFactory& ui, Engine::Transform& chart, float radius) {
+    const Theme::Palette& palette = ui.GetTheme().palette;
+    Engine::GameObject& grid = ui.Container("Grid", chart);
+    Pentagon(ui, grid.GetTransform(), "Area", radius, true, 0.0f, palette.surface, 1.0f);
+    for (const float factor : RingFactors)
+        Pentagon(ui, grid.GetTransform(), "Ring" + std::to_string(static_cast<int>(factor * 100.0f)), radius,
+                 false, std::max(2.0f, RingThickness * radius / Radius), palette.text.WithAlpha(0.16f),
+                 factor);
+}
+
 Engine::GameObject& ResultsChart::Build(PageContext& context, Engine::Transform& column, Type type,
                                         Engine::Color hue) {
     Engine::GameObject& chart = context.ui.Container("Chart", column);
     chart.AddComponent<Engine::LayoutElement>().SetPreferredHeight(ChartHeight);
-    Grid(context, chart.GetTransform());
+    Grid(context.ui, chart.GetTransform(), Radius);
     // The fill first, so that the outline's band lies over its edge.
     UI::UIPolygon& fill =
-        Pentagon(context, chart.GetTransform(), "Fill", true, 0.0f, hue.WithAlpha(0.35f), 0.0f);
+        Pentagon(context.ui, chart.GetTransform(), "Fill", Radius, true, 0.0f, hue.WithAlpha(0.35f), 0.0f);
     UI::UIPolygon& outline =
-        Pentagon(context, chart.GetTransform(), "Outline", false, OutlineThickness, hue, 0.0f);
+        Pentagon(context.ui, chart.GetTransform(), "Outline", Radius, false, OutlineThickness, hue, 0.0f);
 
     const ChartGrowth& growth = context.settings.Chart();
     auto& draw = chart.AddComponent<MenuScreenResultsQuintaraDraw>();

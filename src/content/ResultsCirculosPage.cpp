@@ -34,10 +34,10 @@ constexpr float CardPadding = 44.0f;
 constexpr float HeaderHeight = 64.0f;
 constexpr float DotSize = 40.0f;
 constexpr int DotSides = 48;
-constexpr int AboutFontSize = 34;
-constexpr Engine::Vector2 ChipSize{256.0f, 68.0f};
+constexpr int AboutFontSize = 42;
+constexpr Engine::Vector2 ChipSize{360.0f, 84.0f};
 constexpr Engine::Vector2 ChipGap{18.0f, 18.0f};
-constexpr int ChipFontSize = 28;
+constexpr int ChipFontSize = 42;
 
 // The category's name after a round dot of its colour.
 void Header(PageContext& context, Engine::Transform& tab, const std::string& name, Engine::Color color) {

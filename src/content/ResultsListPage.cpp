@@ -1,13 +1,16 @@
 #include "content/ResultsListPage.h"
 
+#include "app/history/ShareResult.h"
 #include "app/screen/results/MenuScreenResultsChart.h"
 #include "app/screen/results/MenuScreenResultsComments.h"
+#include "app/screen/results/MenuScreenResultsComparison.h"
 #include "app/screen/results/MenuScreenResultsMais.h"
 #include "app/screen/results/MenuScreenResultsMenos.h"
 #include "app/screen/results/MenuScreenResultsSummary.h"
 #include "app/screen/results/MenuScreenResultsTip.h"
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
 #include "content/AdSlotFactory.h"
+#include "content/HistoryPage.h"
 #include "content/PageTexts.h"
 #include "content/ResultsChart.h"
 #include "content/ResultsTipPopup.h"
@@ -26,9 +29,9 @@ using namespace Screen::Results;
 using Role = WidgetFactory::TextRole;
 
 constexpr float CardPadding = 48.0f;
-constexpr int CaptionFontSize = 34;
-// One stressor's line fits the card's width even with the longest keyword.
-constexpr int SummaryFontSize = 36;
+constexpr int CaptionFontSize = 42;
+// As large as the body: a line with a long keyword wraps within the card.
+constexpr int SummaryFontSize = 42;
 
 Engine::GameObject& Block(PageContext& context, Engine::Transform& parent, std::string name) {
     Engine::GameObject& block = context.ui.Container(std::move(name), parent);
@@ -81,6 +84,45 @@ void Summary(PageContext& context, Engine::Transform& column, const ListWords& w
     summary.SetLabel(&lines);
 }
 
+// What moved since the last kept result: a card that shows only when there is one, and takes no
+// room otherwise; its MenuScreenResultsComparison sits on the page.
+void Comparison(PageContext& context, Engine::GameObject& page, Engine::Transform& column) {
+    Engine::GameObject& card = Card(context, column, "Comparison");
+    context.ui.Paragraph(card.GetTransform(), "Heading", HistoryPage::Word(context, "compareHeading"),
+                         Role::Heading);
+    Engine::Text& whole = context.ui.Paragraph(card.GetTransform(), "Whole", "", Role::Body);
+    whole.SetBold(true);
+    Engine::Text& lines = context.ui.Paragraph(card.GetTransform(), "Lines", "", Role::Body);
+    lines.SetFontSize(SummaryFontSize);
+    lines.SetLineSpacing(1.35f);
+    auto& comparison = page.AddComponent<MenuScreenResultsComparison>();
+    comparison.SetWords(HistoryPage::ComparisonWords(context));
+    comparison.SetCard(&card);
+    comparison.SetWhole(&whole);
+    comparison.SetLines(&lines);
+    card.SetActive(false);
+}
+
+// "Compartilhar" and the line that says where the picture went, on the first result page only.
+// The block takes no room on the other result page: its ShareResult sits on the page.
+void Share(PageContext& context, Engine::GameObject& page, Engine::Transform& column, InfluenceClass type) {
+    Engine::GameObject& block = Block(context, column, "Share");
+    Engine::Button& button =
+        context.ui.MakeButton(block.GetTransform(), "Button", HistoryPage::Word(context, "share"),
+                              WidgetFactory::ButtonStyle::Primary);
+    WidgetFactory::ControlRow(button.GetGameObject(), context.ui.GetTheme().layout.buttonHeight);
+    Engine::Text& status = context.ui.Paragraph(block.GetTransform(), "Status", "", Role::Body);
+    status.SetFontSize(CaptionFontSize);
+    status.SetAlignment(Engine::TextAnchor::UpperCenter);
+    auto& share = page.AddComponent<History::ShareResult>();
+    share.SetPageClass(type);
+    share.SetControl(&block);
+    share.SetStatus(&status,
+                    {HistoryPage::Word(context, "shareSaved"), HistoryPage::Word(context, "shareFailed")});
+    button.onClick.Subscribe<&History::ShareResult::Share>(share);
+    block.SetActive(false);
+}
+
 Engine::GameObject& Comment(PageContext& context, Engine::Transform& comments, std::string name,
                             std::string text) {
     Engine::GameObject& card = Card(context, comments, std::move(name));
@@ -130,6 +172,8 @@ Page& BuildList(PageContext& context, Engine::GameObject& page, const PageRow& r
     Caption(context, column, "ChartCaption", words("chartCaption"));
     ListLabel(context, column, words, type, hue);
     Summary(context, column, words);
+    Comparison(context, page, column);
+    Share(context, page, column, type);
     Comments(context, column, words);
     Tips(context, column, words, screen, hue);
     context.adSlots.ResultSlot(Block(context, column, "AdBand").GetTransform());
@@ -194,6 +238,13 @@ std::vector<ObjectRow> ResultsListPage::Objects(bool withBack) {
         {"Scroll/Viewport/Content/ListLabel", "the keywords of the page's class (MenuScreenResultsChart)"},
         {"Scroll/Viewport/Content/SummaryCard/Summary",
          "the chart in words, one line per chosen stressor (MenuScreenResultsSummary)"},
+        {"Scroll/Viewport/Content/Comparison",
+         "what moved since the last kept result (MenuScreenResultsComparison, on the page), shown only when "
+         "one "
+         "is kept: `Whole` (the line for the whole) and `Lines` (one per stressor of either result)"},
+        {"Scroll/Viewport/Content/Share", "`Button` (\"Compartilhar\", ShareResult; only on the first result "
+                                          "page) writes the result card into "
+                                          "the pictures folder; `Status` says where"},
         {"Scroll/Viewport/Content/Comments",
          "the comments block (MenuScreenResultsComments) with `InfluentComment` and `MyInfluenceComment`"},
         {"Scroll/Viewport/Content/Tips/TipN",

@@ -1,16 +1,20 @@
 #include "content/ResultsTipPopup.h"
 
 #include "app/screen/results/MenuScreenResultsTipPopup.h"
+#include "content/ContentSettings.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/drawing/CanvasGroup.h"
+#include "platform/ui/events/FocusScope.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/CancelButton.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/TouchTarget.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -29,11 +33,13 @@ constexpr float Lift = 70.0f;
 // The shade reaches past the page's edges, so the lift never uncovers a strip of the page.
 constexpr float ShadeOverhang = 120.0f;
 
-// The popup's alpha; while it is fully away it lets taps through to the page below.
+// The popup's alpha; while it is fully away it lets taps through to the page below, and its
+// buttons are out of the keyboard's way.
 void SetPopupAlpha(Engine::GameObject& popup, float alpha) {
     if (auto* group = popup.GetComponent<Engine::CanvasGroup>()) {
         group->SetAlpha(alpha);
         group->SetBlocksRaycasts(alpha > 0.0f);
+        group->SetInteractable(alpha > 0.0f);
     }
 }
 
@@ -43,21 +49,24 @@ Engine::AnimationClip Hold(float alpha) {
     return clip;
 }
 
-Engine::AnimationClip Move(float seconds, float fromAlpha, float toAlpha, float fromLift, float toLift) {
+Engine::AnimationClip Move(float seconds, float fromAlpha, float toAlpha, float fromLift, float toLift,
+                           float lift) {
     Engine::AnimationClip clip(seconds);
     clip.AddPropertyTrack(Engine::AnimationCurve::EaseInOut(0.0f, fromAlpha, seconds, toAlpha),
                           SetPopupAlpha);
     clip.AddOffsetTrack(Engine::AnimationCurve::EaseInOut(0.0f, fromLift, seconds, toLift),
-                        {0.0f, -Lift, 0.0f});
+                        {0.0f, -lift, 0.0f});
     return clip;
 }
 
-void AddAnimator(Engine::GameObject& popup) {
+// Under reduced motion the popup only fades.
+void AddAnimator(Engine::GameObject& popup, bool reducedMotion) {
+    const float lift = reducedMotion ? 0.0f : Lift;
     Engine::AnimatorController controller;
     controller.AddState("Hidden", Hold(0.0f));
-    controller.AddState("In", Move(InSeconds, 0.0f, 1.0f, 1.0f, 0.0f));
+    controller.AddState("In", Move(InSeconds, 0.0f, 1.0f, 1.0f, 0.0f, lift));
     controller.AddState("Shown", Hold(1.0f));
-    controller.AddState("Out", Move(OutSeconds, 1.0f, 0.0f, 0.0f, 1.0f));
+    controller.AddState("Out", Move(OutSeconds, 1.0f, 0.0f, 0.0f, 1.0f, lift));
     controller.SetDefaultState("Hidden");
     // A second tip while one shows comes in again; a close while it comes in turns it round.
     controller.AddAnyStateTransition("In", "In");
@@ -73,7 +82,10 @@ Engine::Button& Shade(PageContext& context, Engine::GameObject& popup) {
                                       {-ShadeOverhang, -ShadeOverhang});
     auto& image = shade.AddComponent<Engine::Image>();
     image.SetColor(context.ui.GetTheme().palette.title.WithAlpha(0.55f));
-    return shade.AddComponent<Engine::Button>();
+    // A tap beside the card closes it; the keyboard has the close button and Escape for that.
+    auto& button = shade.AddComponent<Engine::Button>();
+    button.SetInTabOrder(false);
+    return button;
 }
 
 } // namespace
@@ -111,11 +123,14 @@ MenuScreenResultsTipPopup& ResultsTipPopup::Build(PageContext& context, Engine::
     close.GetGameObject().GetRectTransform()->Stretch({0, 0}, {1, 0}, {CardPadding, CardPadding},
                                                       {CardPadding, -closeTop});
     close.onClick.Subscribe<&MenuScreenResultsTipPopup::Hide>(component);
+    popup.AddComponent<Engine::CancelButton>().SetButton(&close);
+    popup.AddComponent<Engine::FocusScope>();
+    close.GetGameObject().AddComponent<UI::TouchTarget>().ForGraphic(close.TargetGraphic());
 
     component.SetTitle(&title);
     component.SetDescription(&description);
     component.SetContent(&content);
-    AddAnimator(popup);
+    AddAnimator(popup, context.settings.ReducedMotion());
     return component;
 }
 

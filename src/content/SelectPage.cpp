@@ -15,8 +15,10 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
+#include "ui/TouchTarget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Corvane::Quintara::Content {
@@ -27,10 +29,11 @@ using Screen::MenuScreenSelect;
 using Screen::SelectStressor;
 
 // Reference units, measured down from the top of the page.
-constexpr float LeadHeight = 100.0f;
-constexpr float PreviewRadius = 250.0f;
-// Wide enough for the longest keyword, "SEDENTARISMO", with room at both ends.
-constexpr PentagonFigure::ChipLook PreviewChip{{270.0f, 76.0f}, {}, {}, 29};
+constexpr float LeadHeight = 76.0f;
+constexpr float PreviewRadius = 225.0f;
+// Wide enough for the longest keyword, "SEDENTARISMO", with room at both ends, at the smallest
+// size the app sets a text at.
+constexpr PentagonFigure::ChipLook PreviewChip{{350.0f, 80.0f}, {}, {}, 42};
 constexpr float CounterSize = 196.0f;
 constexpr float EntryHeight = 120.0f;
 constexpr float EntryGap = 14.0f;
@@ -69,9 +72,9 @@ void BuildPreview(PageContext& context, Engine::GameObject& page, MenuScreenSele
     look.text = palette.onSecondary;
     std::vector<Engine::Handle<Engine::Text>> corners;
     for (int corner = 0; corner < PentagonFigure::Corners; ++corner) {
-        Engine::GameObject& chip =
-            PentagonFigure::Chip(context, preview.GetTransform(), "Corner" + std::to_string(corner),
-                                 PentagonFigure::CornerOffset(corner, PreviewRadius), look);
+        Engine::GameObject& chip = PentagonFigure::Chip(
+            context, preview.GetTransform(), "Corner" + std::to_string(corner),
+            PentagonFigure::ChipCentre(corner, PreviewRadius, PreviewChip.size.x, CounterSize), look);
         corners.emplace_back(chip.GetComponentInChildren<Engine::Text>(true));
     }
     screen.SetQuintaraStressors(std::move(corners));
@@ -117,8 +120,10 @@ SelectStressor& BuildEntry(PageContext& context, Engine::Transform& column, std:
                            const EntryArt& art) {
     const Theme& theme = context.ui.GetTheme();
     Engine::GameObject& entry = context.ui.Container(EntryName(index), column);
-    entry.AddComponent<Engine::LayoutElement>().SetPreferredHeight(EntryHeight);
+    auto& row = entry.AddComponent<Engine::LayoutElement>();
+    row.SetPreferredHeight(EntryHeight);
     auto& card = entry.AddComponent<Engine::Image>();
+    entry.AddComponent<UI::TouchTarget>().ForRow(&row, &card, EntryHeight, EntryGap);
     card.SetColor(theme.palette.surface);
     if (const auto& picture = context.ui.GetArt().card) {
         card.SetSprite(picture);
@@ -131,7 +136,7 @@ SelectStressor& BuildEntry(PageContext& context, Engine::Transform& column, std:
         context.ui.Paragraph(entry.GetTransform(), "Label", "", WidgetFactory::TextRole::Body);
     label.GetRectTransform().Stretch({0, 0}, {1, 1}, {44.0f, 0.0f}, {CheckSize + 64.0f, 0.0f});
     label.SetAlignment(Engine::TextAnchor::MiddleLeft);
-    label.SetFontSize(38);
+    label.SetFontSize(42);
     label.SetColor(theme.palette.text);
     CheckImage(context, entry, "Box", art.box);
     Engine::Image& check = CheckImage(context, entry, "Check", art.check);

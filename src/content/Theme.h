@@ -25,7 +25,7 @@ struct Theme {
         int title = 76;
         int lead = 46;
         int heading = 46;
-        int body = 40;
+        int body = 42;
         int button = 44;
     };
     struct Layout {

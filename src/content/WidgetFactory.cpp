@@ -16,9 +16,11 @@
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/FocusRing.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/TouchTarget.h"
 
 namespace Corvane::Quintara::Content {
 
@@ -29,6 +31,12 @@ using Engine::Vector2;
 // How far a scroll view's content fades out toward the viewport's top and bottom edges, in
 // reference pixels: a little over one line of body text, so that a row cut by an edge dissolves.
 constexpr float ScrollEdgeFade = 64.0f;
+// The focus ring's bands, in reference pixels: 2 and 3 screen pixels at phone size.
+constexpr float FocusRingInner = 5.0f;
+constexpr float FocusRingOuter = 7.0f;
+
+constexpr Vector2 ReferenceSize{1080.0f, 1920.0f};
+constexpr float ButtonLabelInset = 20.0f;
 
 // Stretches between the anchors with edge offsets measured as the anchor model does (a top
 // offset of -10 lies 10 below the top anchor).
@@ -75,10 +83,11 @@ Engine::GameObject& WidgetFactory::Canvas(std::string name) {
     canvas.AddComponent<Engine::Canvas>();
     auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
     scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    // Halfway between fitting the width and the height: a phone of any common shape keeps the
-    // layout's proportions, and a 9:16 window shows exactly the reference canvas.
-    scaler.SetMatchWidthOrHeight(0.5f);
+    scaler.SetReferenceResolution(ReferenceSize);
+    // The whole reference always fits: a taller phone gives the pages more height, and a wider
+    // window (a tablet, landscape) more room at the sides, which the phone frame leaves to the
+    // backdrop. So every page lays out on the width it was drawn for, at least as tall.
+    scaler.SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas.AddComponent<Engine::GraphicRaycaster>();
     return canvas;
 }
@@ -87,6 +96,13 @@ Engine::GameObject& WidgetFactory::Container(std::string name, Engine::Transform
     Engine::GameObject& container = UiObject(std::move(name), parent);
     Fill(*container.GetRectTransform());
     return container;
+}
+
+Engine::GameObject& WidgetFactory::PhoneFrame(std::string name, Engine::Transform& canvas) {
+    Engine::GameObject& frame = UiObject(std::move(name), canvas);
+    frame.GetRectTransform()->Stretch({0.5f, 0}, {0.5f, 1}, {-ReferenceSize.x * 0.5f, 0},
+                                      {-ReferenceSize.x * 0.5f, 0});
+    return frame;
 }
 
 Engine::GameObject& WidgetFactory::Backdrop(Engine::Transform& canvas) {
@@ -206,6 +222,13 @@ Engine::VerticalLayoutGroup& WidgetFactory::Column(Engine::GameObject& object, f
     return column;
 }
 
+Engine::LayoutElement& WidgetFactory::ControlRow(Engine::GameObject& row, float height) {
+    auto& layout = row.AddComponent<Engine::LayoutElement>();
+    layout.SetPreferredHeight(height);
+    row.AddComponent<UI::TouchTarget>().ForRow(&layout, nullptr, height, 0.0f);
+    return layout;
+}
+
 Engine::GameObject& WidgetFactory::Illustration(Engine::Transform& parent, std::string name) {
     Engine::GameObject& object = UiObject(std::move(name), parent);
     auto& image = object.AddComponent<Engine::Image>();
@@ -277,7 +300,8 @@ Engine::Button& WidgetFactory::MakeButton(Engine::Transform& parent, std::string
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&image);
     Engine::Text& text = Paragraph(object.GetTransform(), "Label", std::move(label), TextRole::ButtonLabel);
-    Fill(text.GetRectTransform());
+    // A little room at the ends, so that a label grown to fit never touches the rounded edge.
+    SetOffsets(text.GetRectTransform(), {0, 0}, {1, 1}, {ButtonLabelInset, 0}, {-ButtonLabelInset, 0});
     switch (style) {
     case ButtonStyle::Primary:
         image.SetColor(palette.primary);
@@ -295,7 +319,7 @@ Engine::Button& WidgetFactory::MakeButton(Engine::Transform& parent, std::string
     return button;
 }
 
-void WidgetFactory::PlaceInFooter(Engine::Button& button, int row, int index, int count) const {
+void WidgetFactory::PlaceInFooter(Engine::Button& button, int row, int index, int count, int rows) const {
     const Theme::Layout& layout = m_Theme.layout;
     const float share = 1.0f / static_cast<float>(count);
     const float left = index == 0 ? layout.margin : layout.buttonGap * 0.5f;
@@ -305,6 +329,19 @@ void WidgetFactory::PlaceInFooter(Engine::Button& button, int row, int index, in
     SetOffsets(*button.GetGameObject().GetRectTransform(), {share * static_cast<float>(index), 0},
                {share * static_cast<float>(index + 1), 0}, {left, bottom},
                {-right, bottom + layout.buttonHeight});
+    // The button takes presses over its whole share of the footer, edge to edge with its
+    // neighbours, so that a small screen still gives a finger room and no press falls between.
+    const float band = FooterHeight(rows) / static_cast<float>(rows);
+    const float cellBottom = band * static_cast<float>(row);
+    if (auto* face = button.GetGameObject().GetComponent<Engine::Image>())
+        face->SetRaycastPadding(
+            {-left, -(bottom - cellBottom), -right, -(cellBottom + band - bottom - layout.buttonHeight)});
+}
+
+Engine::FocusRing& WidgetFactory::FocusRing(Engine::Transform& canvas) {
+    auto& ring = UiObject("FocusRing", canvas).AddComponent<Engine::FocusRing>();
+    ring.SetBands({m_Theme.palette.title, m_Theme.palette.surface, FocusRingInner, FocusRingOuter});
+    return ring;
 }
 
 Engine::Animator& WidgetFactory::FadeSlideAnimator(Engine::GameObject& page) const {

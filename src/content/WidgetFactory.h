@@ -11,8 +11,10 @@
 namespace Engine {
 class Animator;
 class Button;
+class FocusRing;
 class GameObject;
 class Image;
+class LayoutElement;
 class RectTransform;
 class Scene;
 class Sprite;
@@ -45,6 +47,8 @@ public:
 
     // The screen canvas: scaled from the reference size, with a raycaster for taps.
     Engine::GameObject& Canvas(std::string name);
+    // The phone-shaped column the pages live in: the reference width, centred, the canvas's height.
+    Engine::GameObject& PhoneFrame(std::string name, Engine::Transform& canvas);
     // A full-size container (no graphic of its own).
     Engine::GameObject& Container(std::string name, Engine::Transform& parent);
     // The soft full-screen background behind every page. It is the canvas's, not a page's: it
@@ -67,6 +71,10 @@ public:
     // Lays the object's children out one under the other, each as tall as its content.
     static Engine::VerticalLayoutGroup& Column(Engine::GameObject& object, float spacing,
                                                const Engine::RectOffset& padding);
+    // Makes a row of a column that holds controls `height` tall at the reference canvas; where the
+    // canvas is scaled down so far that this would be shorter than a finger on screen, the row
+    // grows to the touch minimum.
+    static Engine::LayoutElement& ControlRow(Engine::GameObject& row, float height);
     // The brand picture, centred in a column.
     Engine::GameObject& Illustration(Engine::Transform& parent, std::string name);
     // A vertical scroll view between the header and the footer's `footerRows` rows of buttons;
@@ -80,8 +88,13 @@ public:
     Engine::Button& PrimaryButton(Engine::Transform& parent, std::string name, std::string label) {
         return MakeButton(parent, std::move(name), std::move(label), ButtonStyle::Primary);
     }
-    // Places a button in the footer: `row` 0 is the bottom row; `count` buttons share a row evenly.
-    void PlaceInFooter(Engine::Button& button, int row, int index, int count) const;
+    // Places a button in the footer of `rows` rows: `row` 0 is the bottom row; `count` buttons
+    // share a row evenly.
+    void PlaceInFooter(Engine::Button& button, int row, int index, int count, int rows) const;
+    // The keyboard's focus ring, over everything else under the canvas: call it last. Its dark
+    // band is the title colour and its light band the surface colour, so that it stands out
+    // from every colour of the palette.
+    Engine::FocusRing& FocusRing(Engine::Transform& canvas);
     // The page's "in" and "out" animation: Hidden -in-> In -> Shown -out-> Out -> Hidden, each
     // state with exactly one clip of at most a second.
     Engine::Animator& FadeSlideAnimator(Engine::GameObject& page) const;

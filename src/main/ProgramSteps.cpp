@@ -7,6 +7,8 @@
 
 namespace Corvane::Quintara::Runner {
 
+using Engine::TerminalText;
+
 void ProgramSteps::Seed(Engine::World& world, const RunOptions& options) {
     if (options.seed)
         world.SharedRandom() = Engine::Random(*options.seed);

@@ -2,8 +2,8 @@
 
 #include "content/QuintaraSceneBuilder.h"
 #include "main/RunOptions.h"
-#include "main/TerminalText.h"
 #include "platform/core/Log.h"
+#include "platform/core/TerminalText.h"
 #include "platform/scene/World.h"
 #include "platform/ui/drawing/UiSystem.h"
 
@@ -28,14 +28,15 @@ public:
     // The scene's draw commands go to the app's backend; false (logged) when the content cannot
     // be built.
     template <class App>
-    static bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content) {
+    static bool BuildScene(Engine::World& world, App& app, const std::filesystem::path& content,
+                           bool reducedMotion) {
         Engine::UiSystem& ui = Engine::UiSystem::Install(world);
         app.SetDrawSource([&ui](std::vector<Engine::DrawCommand>& out) { ui.CollectDrawCommands(out); });
         try {
-            Content::QuintaraSceneBuilder::Build(world, content);
+            Content::QuintaraSceneBuilder::Build(world, content, reducedMotion);
         } catch (const std::exception& failure) {
             Engine::Log::Error(
-                TerminalText::Escape(std::string("Could not build the scene: ") + failure.what()));
+                Engine::TerminalText::Escape(std::string("Could not build the scene: ") + failure.what()));
             return false;
         }
         return true;

@@ -1,31 +1,34 @@
 #include "main/QuintaraProgram.h"
 
+#include "main/ContentLocation.h"
 #include "main/ProgramSteps.h"
-#include "main/TerminalText.h"
 #include "main/WalkthroughExecutor.h"
 #include "main/WalkthroughParser.h"
 #include "main/WalkthroughScript.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/ConsoleLogSink.h"
 #include "platform/core/Log.h"
+#include "platform/core/TerminalText.h"
 #include "platform/device/SystemUrlOpener.h"
 #include "platform/net/CurlWebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlHeadlessApp.h"
+#include "platform/sdl/SdlPictureCodec.h"
 #include "platform/sdl/SdlWindowApp.h"
+#include "platform/ui/drawing/WorkerPictureDecodeQueue.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <fmt/format.h>
 
-#ifndef QUINTARA_DEFAULT_CONTENT_DIR
-#define QUINTARA_DEFAULT_CONTENT_DIR "content"
-#endif
-
 namespace Corvane::Quintara::Runner {
 
 namespace {
+
+using Engine::TerminalText;
 
 constexpr int Passed = ProgramSteps::Passed;
 constexpr int CannotRun = ProgramSteps::CannotRun;
@@ -54,19 +57,25 @@ std::string HelpFooter() {
         "drag PATH TARGET FX FY, expect active|inactive|interactable|not-interactable PATH,\n"
         "expect text PATH \"TEXT\", expect screen N, expect log \"TEXT\", expect log-match \"GLOB\",\n"
         "expect opened \"URL\", expect picture PATH \"ART\", expect distances PATH \"D0 D1 ...\",\n"
+        "expect no-log \"GLOB\", key NAME (Tab, Shift+Tab, Return, Escape, Alt+Left, Page Down ...),\n"
+        "expect focused PATH, describe, expect described PATH \"TEXT\",\n"
         "screenshot NAME (the README says more). A walkthrough means minutes of app time at most:\n"
         "frames takes up to {} frames, wait up to {} seconds; a line holds at most {} bytes.\n"
         "Environment: QUINTARA_CONTENT_DIR (as --content), QUINTARA_SEED (as --seed),\n"
-        "QUINTARA_LOCATION (as --location); the README lists the service settings.\n"
+        "QUINTARA_LOCATION (as --location), QUINTARA_REDUCED_MOTION (as --reduced-motion); the README\n"
+        "lists the service settings.\n"
         "Exit status: 0 passed, 1 an expectation failed or a screenshot could not be written, 2 the run\n"
         "could not start.",
         WalkthroughParser::MaxFrames, WalkthroughParser::MaxWaitSeconds, WalkthroughParser::MaxLineBytes);
 }
 
-// The web requests and the device position the city ads need. A headless run lets a frame wait
-// on the network up to its own length, so its game time keeps pace with the servers.
+// The web requests, the decoding of their pictures on a worker and the device position the city
+// ads need. A headless run lets a frame wait on the network and the worker up to its own length,
+// so its game time keeps pace with the servers and the decoding.
 void InstallWebAndLocation(Engine::World& world, const RunOptions& options, double waitPerFrameSeconds) {
     Engine::CurlWebBackend::Install(world, waitPerFrameSeconds);
+    Engine::WorkerPictureDecodeQueue::Install(world, std::make_unique<Engine::SdlPictureCodec>(),
+                                              waitPerFrameSeconds);
     options.location.Install(world);
 }
 
@@ -79,12 +88,28 @@ std::optional<std::filesystem::path> QuintaraProgram::ContentDirectory(const std
         return option;
     const std::string overridden = Environment("QUINTARA_CONTENT_DIR");
     if (overridden.empty())
-        return QUINTARA_DEFAULT_CONTENT_DIR;
+        return ContentLocation::Default();
     std::error_code error;
     if (std::filesystem::is_directory(overridden, error))
         return overridden;
     Engine::Log::Error(TerminalText::Escape("QUINTARA_CONTENT_DIR: Directory does not exist: " + overridden));
     return std::nullopt;
+}
+
+// The flag wins; else the variable: 1, true, yes or on ask for it; 0, false, no, off or empty not.
+bool QuintaraProgram::ReadReducedMotion(bool flag, RunOptions& options) {
+    std::string text = Environment("QUINTARA_REDUCED_MOTION");
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool on = text == "1" || text == "true" || text == "yes" || text == "on";
+    const bool off = text.empty() || text == "0" || text == "false" || text == "no" || text == "off";
+    if (!flag && !on && !off) {
+        Engine::Log::Error("QUINTARA_REDUCED_MOTION must be 1, true, yes, on, 0, false, no or off; found " +
+                           TerminalText::Escape(text));
+        return false;
+    }
+    options.reducedMotion = flag || on;
+    return true;
 }
 
 bool QuintaraProgram::ReadSeed(const std::string& option, RunOptions& options) {
@@ -111,6 +136,8 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
     CLI::App cli{"Quintara: a stress self-assessment. Opens its window, or runs a walkthrough script in the "
                  "window or headless."};
     cli.footer(HelpFooter());
+    cli.set_version_flag("--version", std::string("quintara ") + QUINTARA_VERSION,
+                         "Print the version and exit");
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window (needs --script)");
     auto* script =
         cli.add_option("--script", options.script, "Walkthrough script to run, in the window or headless")
@@ -124,13 +151,18 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
     cli.add_flag("--draw-every-frame", options.drawEveryFrame,
                  "Headless: draw every frame as the window does, not only screenshots")
         ->needs(headless);
-    cli.add_option("--content", content,
-                   "Content folder (default: QUINTARA_CONTENT_DIR, else the built-in one)")
+    cli.add_option(
+           "--content", content,
+           "Content folder (default: QUINTARA_CONTENT_DIR, else the installed one, else the source tree's)")
         ->check(CLI::ExistingDirectory);
     cli.add_option(
         "--seed", seed,
         "Fixed random seed: the same shuffles and draws in every run (default: QUINTARA_SEED, else "
         "the clock)");
+    bool reducedMotion = false;
+    cli.add_flag("--reduced-motion", reducedMotion,
+                 "Less motion: pages fade instead of sliding, keywords fade instead of flying (default: "
+                 "QUINTARA_REDUCED_MOTION)");
     const std::string locationVariable = Environment(Engine::LocationSetting::Variable);
     std::string location = locationVariable.empty() ? "auto" : locationVariable;
     cli.add_option(
@@ -140,8 +172,8 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
     headless->needs(script);
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        exitStatus = cli.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        exitStatus = cli.exit(helpOrVersion);
         return std::nullopt;
     } catch (const CLI::ParseError& failure) {
         Engine::Log::Error(TerminalText::Escape(failure.what()));
@@ -154,7 +186,7 @@ std::optional<RunOptions> QuintaraProgram::ParseOptions(int argc, char** argv, i
         exitStatus = CannotRun;
         return std::nullopt;
     }
-    if (!ReadSeed(seed, options)) {
+    if (!ReadSeed(seed, options) || !ReadReducedMotion(reducedMotion, options)) {
         exitStatus = CannotRun;
         return std::nullopt;
     }
@@ -184,9 +216,8 @@ int QuintaraProgram::Main(int argc, char** argv) {
     return options->headless ? RunHeadless(*options) : RunWindow(*options);
 }
 
-int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app,
-                               const Engine::CaptureLogSink& log, WalkthroughScript& script,
-                               const RunOptions& options) {
+int QuintaraProgram::RunScript(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,
+                               WalkthroughScript& script, const RunOptions& options) {
     // The script starts from the first frame, as a window shows it.
     app.StepFrame();
     WalkthroughExecutor executor(world, app, log, options.screenshotDirectory);
@@ -203,12 +234,15 @@ int QuintaraProgram::RunHeadless(const RunOptions& options) {
     Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
-    world.Logs().AddSink(capture);
+    // Only a script that looks back at the log keeps it, as a window does.
+    if (script.LooksAtLog())
+        world.Logs().AddSink(capture);
     ProgramSteps::Seed(world, options);
     Engine::SdlHeadlessApp app(
         world, {options.width, options.height, options.framesPerSecond, options.drawEveryFrame});
     InstallWebAndLocation(world, options, app.FrameTime());
-    if (!app.Ready() || !ProgramSteps::BuildScene(world, app, options.contentDirectory))
+    if (!app.Ready() ||
+        !ProgramSteps::BuildScene(world, app, options.contentDirectory, options.reducedMotion))
         return CannotRun;
     return RunScript(world, app, capture, script, options);
 }
@@ -228,8 +262,8 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
     Engine::CaptureLogSink capture;
     Engine::World world;
     world.Logs().AddSink(console);
-    // Only a script looks back at the log; an open-ended session keeps none of it.
-    if (scripted)
+    // Only a script that looks back at the log keeps it; an open-ended session keeps none of it.
+    if (scripted && script.LooksAtLog())
         world.Logs().AddSink(capture);
     ProgramSteps::Seed(world, options);
     Engine::SdlWindowApp app(world, {450, 800, options.contentDirectory / "art" / "icon.png", scripted});
@@ -240,7 +274,7 @@ int QuintaraProgram::RunWindow(const RunOptions& options) {
     if (!scripted)
         world.Provide<Engine::UrlOpener>(std::make_unique<Engine::SystemUrlOpener>());
     InstallWebAndLocation(world, options, 0.0);
-    if (!ProgramSteps::BuildScene(world, app, options.contentDirectory))
+    if (!ProgramSteps::BuildScene(world, app, options.contentDirectory, options.reducedMotion))
         return CannotRun;
     return scripted ? RunScript(world, app, capture, script, options) : app.Run();
 }

@@ -30,8 +30,9 @@ public:
 
 private:
     static std::optional<std::filesystem::path> ContentDirectory(const std::filesystem::path& option);
+    static bool ReadReducedMotion(bool flag, RunOptions& options);
     static bool ReadSeed(const std::string& option, RunOptions& options);
-    static int RunScript(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,
+    static int RunScript(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,
                          WalkthroughScript& script, const RunOptions& options);
 };
 

@@ -21,6 +21,7 @@ struct RunOptions {
     std::filesystem::path contentDirectory;
     std::optional<std::uint64_t> seed; // none: seeded from the clock
     Engine::LocationSetting location;  // where the device position comes from
+    bool reducedMotion = false;        // pages fade instead of sliding and flying
 };
 
 } // namespace Corvane::Quintara::Runner

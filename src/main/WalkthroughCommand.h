@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Vector2.h"
+#include "platform/device/KeyEvent.h"
 
 #include <string>
 
@@ -27,6 +28,13 @@ struct WalkthroughCommand {
         ExpectPicture,
         ExpectDistances,
         Screenshot,
+        Key,
+        ExpectFocused,
+        Describe,
+        ExpectDescribed,
+        ExpectNoLog,
+        Share,
+        CheckLayout,
     };
 
     Kind kind = Kind::Frames;
@@ -35,8 +43,10 @@ struct WalkthroughCommand {
     std::string path;
     std::string target;       // drag: the object whose rect the fractions refer to
     Engine::Vector2 fraction; // drag, tap-at: 0 0 bottom-left, 1 1 top-right of the target or screen
-    std::string text; // shown or expected text, log line, pattern, address or distances; screenshot name
-    int count = 0;    // frames; screen index
+    std::string
+        text;      // shown or expected text, log line, pattern, address or distances; screenshot or card name
+    int count = 0; // frames; screen index
+    Engine::KeyEvent key;
     double seconds = 0.0;
 
     friend bool operator==(const WalkthroughCommand&, const WalkthroughCommand&) = default;

@@ -1,12 +1,15 @@
 #include "main/WalkthroughExecutor.h"
 
 #include "app/MenuController.h"
+#include "app/history/ResultCard.h"
 #include "main/GlobPattern.h"
+#include "main/LayoutChecker.h"
 #include "main/ScenePathResolver.h"
-#include "main/TerminalText.h"
 #include "main/TextControlFinder.h"
 #include "platform/core/CaptureLogSink.h"
+#include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/TerminalText.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/RectTransform.h"
@@ -14,6 +17,8 @@
 #include "platform/sdl/ScriptableApp.h"
 #include "platform/ui/drawing/Sprite.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/Accessibility.h"
+#include "platform/ui/widgets/AccessibilityTree.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Selectable.h"
@@ -28,6 +33,8 @@
 namespace Corvane::Quintara::Runner {
 
 namespace {
+
+using Engine::TerminalText;
 
 using Kind = WalkthroughCommand::Kind;
 using PointerType = Engine::PointerEvent::Type;
@@ -71,9 +78,11 @@ bool IsSelfOrInside(const Engine::GameObject& candidate, const Engine::GameObjec
 } // namespace
 
 WalkthroughExecutor::WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app,
-                                         const Engine::CaptureLogSink& log,
+                                         Engine::CaptureLogSink& log,
                                          std::filesystem::path screenshotDirectory)
-    : m_World(world), m_App(app), m_Log(log), m_ScreenshotDirectory(std::move(screenshotDirectory)) {}
+    : m_World(world), m_App(app), m_Log(log), m_ScreenshotDirectory(std::move(screenshotDirectory)) {
+    m_Log.SetCapacity(ReachableLogLines);
+}
 
 WalkthroughOutcome WalkthroughExecutor::Run(const CommandSource& next) {
     Begin(next);
@@ -157,6 +166,20 @@ WalkthroughStep WalkthroughExecutor::Execute(const WalkthroughCommand& command) 
         co_return ExpectDistances(command);
     case Kind::Screenshot:
         co_return Screenshot(command);
+    case Kind::Key:
+        co_return co_await PressKey(command);
+    case Kind::ExpectFocused:
+        co_return ExpectFocused(command);
+    case Kind::Describe:
+        co_return Describe();
+    case Kind::ExpectDescribed:
+        co_return ExpectDescribed(command);
+    case Kind::ExpectNoLog:
+        co_return ExpectNoLog(command);
+    case Kind::Share:
+        co_return Share(command);
+    case Kind::CheckLayout:
+        co_return CheckLayout(command);
     }
     co_return "unknown command";
 }
@@ -222,7 +245,18 @@ WalkthroughStep WalkthroughExecutor::Tap(const WalkthroughCommand& command) {
     const Engine::GameObject* object = Find(command.path);
     if (!object)
         co_return NoObject(command.path);
-    co_return co_await TapCentre(*object);
+    co_return co_await TapInView(*object);
+}
+
+// As a person would: the scroll views around the object (the innermost first) bring it into
+// view, a frame shows it there when one had to move, then its centre is tapped.
+WalkthroughStep WalkthroughExecutor::TapInView(const Engine::GameObject& object) {
+    if (ScrollIntoView(object)) {
+        std::string stopped = co_await Step();
+        if (!stopped.empty())
+            co_return stopped;
+    }
+    co_return co_await TapCentre(object);
 }
 
 WalkthroughStep WalkthroughExecutor::TapCentre(const Engine::GameObject& object) {
@@ -237,19 +271,11 @@ WalkthroughStep WalkthroughExecutor::TapCentre(const Engine::GameObject& object)
     co_return co_await Press(centre);
 }
 
-// As a person would: the scroll views around the control (the innermost first) bring it into
-// view, a frame shows it there when one had to move, then it is tapped like any other object.
 WalkthroughStep WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
     const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
     if (!control)
         co_return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
-    const Engine::GameObject& object = control->GetGameObject();
-    if (ScrollIntoView(object)) {
-        std::string stopped = co_await Step();
-        if (!stopped.empty())
-            co_return stopped;
-    }
-    co_return co_await TapCentre(object);
+    co_return co_await TapInView(control->GetGameObject());
 }
 
 bool WalkthroughExecutor::ScrollIntoView(const Engine::GameObject& object) {
@@ -340,13 +366,12 @@ std::string WalkthroughExecutor::ExpectScreen(const WalkthroughCommand& command)
 // previous one matched, so a script checks the order of what was logged.
 std::string WalkthroughExecutor::ExpectLog(const std::function<bool(const std::string&)>& matches) {
     const auto& lines = m_Log.Lines();
-    const auto from = lines.begin() + static_cast<long>(std::min(m_LogCursor, lines.size()));
-    const auto match =
-        std::find_if(from, lines.end(), [&](const Engine::LogLine& line) { return matches(line.message); });
+    const auto match = std::find_if(lines.begin(), lines.end(),
+                                    [&](const Engine::LogLine& line) { return matches(line.message); });
     if (match == lines.end())
         return fmt::format("found no such log line among the {} line(s) after the previous match",
-                           lines.end() - from);
-    m_LogCursor = static_cast<std::size_t>(match - lines.begin()) + 1;
+                           lines.size());
+    m_Log.ForgetFirst(static_cast<std::size_t>(match - lines.begin()) + 1);
     return {};
 }
 
@@ -388,11 +413,102 @@ std::string WalkthroughExecutor::ExpectDistances(const WalkthroughCommand& comma
     return found == expected ? std::string{} : "found " + Quoted(fmt::format("{}", fmt::join(found, " ")));
 }
 
-std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {
+WalkthroughStep WalkthroughExecutor::PressKey(const WalkthroughCommand& command) {
+    Engine::Input::Current().PushKey(command.key);
+    co_return co_await Step();
+}
+
+std::string WalkthroughExecutor::ExpectFocused(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const auto* events = m_World.FindObjectOfType<Engine::EventSystem>();
+    const Engine::GameObject* focused = events ? events->Focus().Focused() : nullptr;
+    if (focused == object && object->ActiveInHierarchy())
+        return {};
+    if (!focused)
+        return "found nothing focused";
+    return "found the focus on " + ScenePathResolver::PathOf(*focused) +
+           (focused->ActiveInHierarchy() ? "" : " (inactive)");
+}
+
+// One line for the announcement, then one per node in reading order: its path, its description
+// and whether it has the focus.
+std::string WalkthroughExecutor::Describe() {
+    const auto nodes = Engine::AccessibilityTree::Build(m_World);
+    Engine::Log::Info(fmt::format("describe: {} node(s), announced {}", nodes.size(),
+                                  Quoted(Engine::Accessibility::Current().LatestAnnouncement())));
+    for (const Engine::AccessibleNode& node : nodes)
+        if (const Engine::GameObject* object = node.object.Get())
+            Engine::Log::Info(fmt::format("describe {}: {}{}", ScenePathResolver::PathOf(*object),
+                                          node.Description(), node.focused ? " (focused)" : ""));
+    return {};
+}
+
+std::string WalkthroughExecutor::ExpectDescribed(const WalkthroughCommand& command) {
+    const Engine::GameObject* object = Find(command.path);
+    if (!object)
+        return NoObject(command.path);
+    const auto nodes = Engine::AccessibilityTree::Build(m_World);
+    const Engine::AccessibleNode* node = Engine::AccessibilityTree::NodeOf(nodes, *object);
+    if (!node)
+        return "found no node for it: a screen reader reads it as part of another, or not at all";
+    const std::string found = node->Description();
+    return found == command.text ? std::string{} : "found " + Quoted(found);
+}
+
+// Looks where the next `expect log` would (the lines kept are those after the previous match), and
+// forgets nothing: a later `expect log` still sees the lines this one passed over.
+std::string WalkthroughExecutor::ExpectNoLog(const WalkthroughCommand& command) {
+    const auto& lines = m_Log.Lines();
+    const auto match = std::find_if(lines.begin(), lines.end(), [&](const Engine::LogLine& line) {
+        return GlobPattern::Matches(command.text, line.message);
+    });
+    if (match == lines.end())
+        return {};
+    return "found " + Quoted(TerminalText::Excerpt(match->message));
+}
+
+std::string WalkthroughExecutor::Share(const WalkthroughCommand& command) {
+    auto* card = m_World.FindObjectOfType<History::ResultCard>();
+    if (!card)
+        return "no result card in the scene";
+    const auto file = ShotFile(command.text);
+    return card->Write(file, Engine::PicturePainter::Placement::Replace) ? std::string{}
+                                                                         : "could not write " + file.string();
+}
+
+// NAME.png in the screenshot folder, which is made when missing (a failure shows when it is written).
+std::filesystem::path WalkthroughExecutor::ShotFile(const std::string& name) const {
     std::error_code error;
     std::filesystem::create_directories(m_ScreenshotDirectory, error);
-    const auto file = m_ScreenshotDirectory / (command.text + ".png");
+    return m_ScreenshotDirectory / (name + ".png");
+}
+
+std::string WalkthroughExecutor::Screenshot(const WalkthroughCommand& command) {
+    const auto file = ShotFile(command.text);
     return m_App.SaveScreenshot(file) ? std::string{} : "could not write " + file.string();
+}
+
+// The report goes to the log line by line, so a run at several sizes gives the whole picture,
+// and the command holds only when the page has no fault.
+std::string WalkthroughExecutor::CheckLayout(const WalkthroughCommand& command) {
+    const Engine::GameObject* page = Find(command.path);
+    if (!page)
+        return NoObject(command.path);
+    const std::optional<Engine::FramePixels> frame = m_App.CaptureFrame();
+    if (!frame)
+        return "could not draw the frame to check";
+    const LayoutChecker::Report report = LayoutChecker::Check(*page, *frame);
+    Engine::Log::Info(fmt::format("layout of {} at {}x{}: {} texts, {} targets, {} faults", page->Name(),
+                                  frame->width, frame->height, report.texts, report.targets,
+                                  report.faults.size()));
+    for (const std::string& fault : report.faults)
+        Engine::Log::Info("layout fault: " + fault);
+    if (report.faults.empty())
+        return {};
+    return fmt::format("{} layout faults on {}, the first: {}", report.faults.size(), page->Name(),
+                       report.faults.front());
 }
 
 } // namespace Corvane::Quintara::Runner

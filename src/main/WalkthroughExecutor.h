@@ -32,8 +32,11 @@ class WalkthroughExecutor {
 public:
     // The next command to run, or none at the end of the script.
     using CommandSource = std::function<std::optional<WalkthroughCommand>()>;
+    // `expect log` looks among this many latest lines after its previous match, so a script of
+    // many assessments holds a bounded log (one assessment logs about a hundred).
+    static constexpr std::size_t ReachableLogLines = 10000;
 
-    WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app, const Engine::CaptureLogSink& log,
+    WalkthroughExecutor(Engine::World& world, Engine::ScriptableApp& app, Engine::CaptureLogSink& log,
                         std::filesystem::path screenshotDirectory);
 
     // Runs the whole script, stepping the app between its frames.
@@ -68,9 +71,20 @@ private:
     std::string ExpectPicture(const WalkthroughCommand& command);
     std::string ExpectDistances(const WalkthroughCommand& command);
     std::string Screenshot(const WalkthroughCommand& command);
+    WalkthroughStep PressKey(const WalkthroughCommand& command);
+    std::string ExpectFocused(const WalkthroughCommand& command);
+    std::string Describe();
+    std::string ExpectDescribed(const WalkthroughCommand& command);
+    std::string ExpectNoLog(const WalkthroughCommand& command);
+    // Writes the result card, as "Compartilhar" would, into the screenshot folder.
+    std::string Share(const WalkthroughCommand& command);
+    std::filesystem::path ShotFile(const std::string& name) const;
+    std::string CheckLayout(const WalkthroughCommand& command);
 
     // Moves the scroll views around the object so that it shows; true when one moved.
     bool ScrollIntoView(const Engine::GameObject& object);
+    // Scrolls the object into view, then taps its centre.
+    WalkthroughStep TapInView(const Engine::GameObject& object);
     // Presses the object's centre, after checking that the press would land on it.
     WalkthroughStep TapCentre(const Engine::GameObject& object);
     WalkthroughStep Press(Engine::Vector2 position);
@@ -82,9 +96,9 @@ private:
 
     Engine::World& m_World;
     Engine::ScriptableApp& m_App;
-    const Engine::CaptureLogSink& m_Log;
+    // Lines up to an `expect log` match are forgotten as it matches: no later one can reach them.
+    Engine::CaptureLogSink& m_Log;
     std::filesystem::path m_ScreenshotDirectory;
-    std::size_t m_LogCursor = 0; // log lines before this index were passed by an earlier `expect log`
     CommandSource m_Next;
     std::optional<WalkthroughStep> m_Script;
     WalkthroughPause m_Pause;

@@ -1,7 +1,8 @@
 #include "main/WalkthroughParser.h"
 
-#include "main/TerminalText.h"
+#include "platform/core/TerminalText.h"
 #include "platform/core/Toolchain.h"
+#include "platform/device/KeyName.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,8 @@
 namespace Corvane::Quintara::Runner {
 
 namespace {
+
+using Engine::TerminalText;
 
 using Kind = WalkthroughCommand::Kind;
 
@@ -24,7 +27,8 @@ struct Token {
     bool quoted = false;
 };
 
-// Argument letters: P a path, I a whole number >= 0, N a number, Q a quoted string, F a file name.
+// Argument letters: P a path, I a whole number >= 0, N a number, Q a quoted string, F a file name,
+// K a key name (the rest of the line, so that "Page Down" may keep its space).
 struct Syntax {
     std::string_view words;
     Kind kind;
@@ -50,7 +54,25 @@ constexpr auto Commands = std::to_array<Syntax>({
     {"expect picture", Kind::ExpectPicture, "PQ"},
     {"expect distances", Kind::ExpectDistances, "PQ"},
     {"screenshot", Kind::Screenshot, "F"},
+    {"key", Kind::Key, "K"},
+    {"expect focused", Kind::ExpectFocused, "P"},
+    {"describe", Kind::Describe, ""},
+    {"expect described", Kind::ExpectDescribed, "PQ"},
+    {"expect no-log", Kind::ExpectNoLog, "Q"},
+    {"share", Kind::Share, "F"},
+    {"check-layout", Kind::CheckLayout, "P"},
 });
+
+// A key name is every word after `key`, joined by single spaces.
+std::vector<Token> JoinKeyName(const Syntax& syntax, std::vector<Token> arguments) {
+    if (syntax.arguments != "K" || arguments.size() < 2 ||
+        std::any_of(arguments.begin(), arguments.end(), [](const Token& token) { return token.quoted; }))
+        return arguments;
+    Token joined;
+    for (const Token& word : arguments)
+        joined.text += (joined.text.empty() ? "" : " ") + word.text;
+    return {joined};
+}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -228,6 +250,15 @@ std::string ReadArguments(const Syntax& syntax, const std::vector<Token>& argume
                 return "expected a quoted string, found " + Echo(token.text);
             command.text = token.text;
             break;
+        case 'K': {
+            const auto key = token.quoted ? std::nullopt : Engine::KeyName::Parse(token.text);
+            if (!key)
+                return "expected a key name (Tab, Shift+Tab, Return, Space, Escape, Backspace, Alt+Left, "
+                       "AC Back, Up, Down, PageUp, PageDown, Home, End), found " +
+                       Echo(token.text);
+            command.key = *key;
+            break;
+        }
         case 'F':
             if (!IsPlainFileName(token.text))
                 return fmt::format("a screenshot name is a plain file name of at most {} letters, digits, "
@@ -255,10 +286,12 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
     if (lineNumber == 1 && std::any_of(std::begin(Utf16Marks), std::end(Utf16Marks),
                                        [&](std::string_view mark) { return line.starts_with(mark); }))
         return {std::nullopt, ParseError{lineNumber, "the script is saved as UTF-16; save it as UTF-8"}};
+    // A comment is prose: quotes in it are not read as a command's.
+    const std::string_view trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed.starts_with('#'))
+        return {};
     std::vector<Token> tokens;
     std::string error = Tokenize(line, tokens);
-    if (error.empty() && (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))))
-        return {};
     WalkthroughCommand command;
     std::size_t used = 0;
     const Syntax* syntax = error.empty() ? FindSyntax(tokens, used) : nullptr;
@@ -266,7 +299,8 @@ ParsedLine WalkthroughParser::ParseLine(std::string_view line, int lineNumber) {
         error = "unknown command " + Echo(tokens[0].text + (tokens.size() > 1 ? " " + tokens[1].text : ""));
     if (syntax) {
         command.kind = syntax->kind;
-        error = ReadArguments(*syntax, {tokens.begin() + static_cast<long>(used), tokens.end()}, command);
+        error = ReadArguments(
+            *syntax, JoinKeyName(*syntax, {tokens.begin() + static_cast<long>(used), tokens.end()}), command);
     }
     if (!error.empty())
         return {std::nullopt, ParseError{lineNumber, std::move(error)}};

@@ -32,15 +32,23 @@ std::optional<ParsedLine> WalkthroughScript::ReadLine() {
     return WalkthroughParser::ParseLine(m_Line, ++m_LineNumber);
 }
 
+bool WalkthroughScript::LooksAtLog(WalkthroughCommand::Kind kind) {
+    using Kind = WalkthroughCommand::Kind;
+    return kind == Kind::ExpectLog || kind == Kind::ExpectLogMatch || kind == Kind::ExpectNoLog;
+}
+
 std::optional<ParseError> WalkthroughScript::Check() {
     std::error_code error;
     if (std::filesystem::is_regular_file(m_File, error))
         m_Stream.open(m_File, std::ios::binary);
     if (!m_Stream.is_open())
         return Unreadable();
-    while (const auto parsed = ReadLine())
+    while (const auto parsed = ReadLine()) {
         if (parsed->error)
             return parsed->error;
+        if (parsed->command && LooksAtLog(parsed->command->kind))
+            m_LooksAtLog = true;
+    }
     m_Stream.clear();
     m_Stream.seekg(0);
     m_LineNumber = 0;

@@ -20,6 +20,10 @@ public:
     std::optional<ParseError> Check();
     // The next command; none at the end of the script, or when reading it again failed (Error()).
     std::optional<WalkthroughCommand> Next();
+    // True once Check found an `expect log` or `expect log-match`: only then is the log kept.
+    bool LooksAtLog() const { return m_LooksAtLog; }
+    // Whether a command of this kind reads the log, so that the run must keep its lines.
+    static bool LooksAtLog(WalkthroughCommand::Kind kind);
     // Set when the file could not be read again as it was checked.
     const std::optional<ParseError>& Error() const { return m_Error; }
 
@@ -33,6 +37,7 @@ private:
     std::string m_Line;
     int m_LineNumber = 0;
     std::optional<ParseError> m_Error;
+    bool m_LooksAtLog = false;
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -25,6 +25,12 @@ public:
         m_Received += bytes.size();
         return OnePixel();
     }
+    // The art library never decodes pixels alone.
+    std::vector<Engine::Color32> DecodePixels(std::span<const std::uint8_t>,
+                                              const Engine::PictureHeader&) const override {
+        ADD_FAILURE() << "the art library decoded pixels without a texture";
+        return {};
+    }
 
 private:
     static std::shared_ptr<Engine::Texture2D> OnePixel() {

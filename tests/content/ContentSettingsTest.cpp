@@ -194,3 +194,27 @@ TEST(LinkAddresses, ProcessEnvironmentReadsSetVariablesOnly) {
     ::unsetenv("QUINTARA_LINK_TEST_VARIABLE");
     EXPECT_EQ(LinkAddresses::ProcessEnvironment("QUINTARA_LINK_TEST_VARIABLE"), std::nullopt);
 }
+
+TEST(ContentSettings, ReducedMotionOnlyFadesAndKeepsEveryWait) {
+    const ContentSettings authored = ContentSettings::Load(Testing::ContentDirectory() / "settings.json");
+    EXPECT_FALSE(authored.ReducedMotion());
+    const ContentSettings reduced = authored.WithReducedMotion();
+    EXPECT_TRUE(reduced.ReducedMotion());
+    for (const auto& [phase, was] : {std::pair{&reduced.Animation().in, &authored.Animation().in},
+                                     std::pair{&reduced.Animation().out, &authored.Animation().out}}) {
+        EXPECT_EQ(phase->slide, 0.0f);
+        EXPECT_LE(phase->duration, 0.2f);
+        EXPECT_GT(phase->duration, 0.0f);
+        // The fade runs whole within the shorter phase: the same alphas at the same fractions.
+        for (const float fraction : {0.0f, 0.25f, 0.5f, 1.0f})
+            EXPECT_NEAR(phase->fade.Evaluate(fraction * phase->duration),
+                        was->fade.Evaluate(fraction * was->duration), 1e-4f)
+                << fraction;
+    }
+    EXPECT_FALSE(reduced.Assembly().flies);
+    EXPECT_TRUE(authored.Assembly().flies);
+    EXPECT_EQ(reduced.Assembly().tweenDuration, authored.Assembly().tweenDuration) << "the same waits";
+    EXPECT_EQ(reduced.Assembly().delayBetweenTweens, authored.Assembly().delayBetweenTweens);
+    EXPECT_EQ(reduced.Chart().duration, 0.0f) << "the chart shows its values at once";
+    EXPECT_EQ(reduced.GetTheme().font, authored.GetTheme().font);
+}

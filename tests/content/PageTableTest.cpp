@@ -74,7 +74,7 @@ TEST(PageTable, PagesAndControlsAreNamedOnce) {
             EXPECT_FALSE(control.operations.empty()) << row.name << "/" << control.name;
         }
     }
-    EXPECT_EQ(pages.size(), 10u);
+    EXPECT_EQ(pages.size(), 11u);
 }
 
 } // namespace

@@ -10,13 +10,17 @@
 #include "app/screen/select/MenuScreenSelect.h"
 #include "app/screen/stress/MenuScreenStress.h"
 #include "app/screen/stress/StressStressor.h"
+#include "app/stressors/Stressor.h"
 #include "content/QuintaraSceneBuilder.h"
 #include "content/StressorCatalogue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/TextCase.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/drawing/UiSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "support/TestWorld.h"
 
@@ -161,6 +165,81 @@ TEST_F(PyramidPages, TheScaleAndTheHintShowTheirAuthoredWords) {
                 << page << "/" << word;
     EXPECT_NE(At("Stress", "ScaleTop").GetComponent<Engine::Text>()->GetText(),
               At("Reduce", "ScaleTop").GetComponent<Engine::Text>()->GetText());
+}
+
+} // namespace
+
+namespace {
+
+float SharedArea(const Engine::Rect& a, const Engine::Rect& b) {
+    const Engine::Rect common = Engine::Rect::Intersection(a, b);
+    return common.width * common.height;
+}
+
+bool Within(const Engine::GameObject& object, const Engine::GameObject& ancestor) {
+    for (const Engine::Transform* at = &object.GetTransform(); at; at = at->Parent())
+        if (&at->GetGameObject() == &ancestor)
+            return true;
+    return false;
+}
+
+// Ratings as close as 60, 60, 50, 40 and 30 %, all on the pyramid's axis: the pins stand on one
+// another, yet every label stays whole and clear, and a press on a label reaches its own pin.
+TEST_F(PyramidPages, PinsDroppedCloseTogetherSetTheirLabelsApartAndEachCanStillBePickedUp) {
+    Open(StressScreen);
+    const Engine::Rect pyramid = At("Stress", "Pyramid").GetRectTransform()->WorldRect();
+    const std::vector<StressorWithPin*> pins = Pins("Stress");
+    const float heights[] = {0.6f, 0.6f, 0.5f, 0.4f, 0.3f};
+    for (std::size_t index = 0; index < pins.size(); ++index) {
+        Engine::PointerEventData drop;
+        drop.position = {pyramid.Center().x, pyramid.y + pyramid.height * heights[index]};
+        pins[index]->Draggable()->PlaceAt(drop);
+    }
+    Frames(2);
+    const Engine::Rect pageRect = Page("Stress").GetGameObject().GetRectTransform()->WorldRect();
+    const auto* raycaster = world.FindObjectOfType<Engine::GraphicRaycaster>();
+    for (std::size_t index = 0; index < pins.size(); ++index) {
+        ASSERT_TRUE(pins[index]->IsPinPlaced()) << index;
+        const Engine::GameObject& badge = At("Stress", "Pins/Pin" + std::to_string(index) + "/Badge");
+        const Engine::Rect label = badge.GetRectTransform()->WorldRect();
+        EXPECT_TRUE(pageRect.Contains(label.Min()) && pageRect.Contains(label.Max())) << index;
+        for (std::size_t other = 0; other < pins.size(); ++other) {
+            if (other == index)
+                continue;
+            const Engine::Rect body = pins[other]->GetGameObject().GetRectTransform()->WorldRect();
+            const Engine::Rect otherLabel =
+                At("Stress", "Pins/Pin" + std::to_string(other) + "/Badge").GetRectTransform()->WorldRect();
+            EXPECT_LE(SharedArea(label, body), 1.0f) << "pin " << other << " over label " << index;
+            EXPECT_LE(SharedArea(label, otherLabel), 1.0f) << index << " and " << other;
+        }
+        const auto hits = raycaster->Raycast(label.Center());
+        ASSERT_FALSE(hits.empty()) << index;
+        EXPECT_TRUE(Within(*hits.front().gameObject, pins[index]->GetGameObject())) << index;
+    }
+    // Pin 3 stands in front of the lower part of pin 2's body; a press there, nearer pin 2's middle
+    // than pin 3's, still reaches pin 2.
+    const Engine::Rect covered = pins[2]->GetGameObject().GetRectTransform()->WorldRect();
+    const Engine::Vector2 press{covered.Center().x, covered.y + covered.height * 0.42f};
+    ASSERT_TRUE(pins[3]->GetGameObject().GetRectTransform()->WorldRect().Contains(press));
+    const auto hits = raycaster->Raycast(press);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(Within(*hits.front().gameObject, pins[2]->GetGameObject()));
+    // Scoring is the drop's as ever: the height on the pyramid, in thousandths.
+    EXPECT_FLOAT_EQ(pins[2]->Stressor()->Influent(), 0.5f);
+}
+
+TEST_F(PyramidPages, TheTrayCardShowsOnlyWhileAPinRestsInIt) {
+    Open(StressScreen);
+    const auto* card = At("Stress", "Pins").GetComponent<Engine::Image>();
+    const std::vector<StressorWithPin*> pins = Pins("Stress");
+    EXPECT_TRUE(card->Enabled());
+    for (StressorWithPin* pin : pins)
+        pin->PinPlaced();
+    Frames(1);
+    EXPECT_FALSE(card->Enabled());
+    pins[3]->Draggable()->Reset();
+    Frames(1);
+    EXPECT_TRUE(card->Enabled());
 }
 
 } // namespace

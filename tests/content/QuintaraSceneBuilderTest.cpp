@@ -5,6 +5,7 @@
 #include "app/MenuController.h"
 #include "app/screen/intro/MenuScreenHowToPlay.h"
 #include "app/screen/intro/MenuScreenIntro.h"
+#include "content/ContentSettings.h"
 #include "content/StressorCatalogue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -15,12 +16,16 @@
 #include "platform/ui/drawing/Texture2D.h"
 #include "platform/ui/drawing/UiSystem.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/CancelButton.h"
+#include "platform/ui/widgets/FocusRing.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "support/FakeTextRasterizer.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sstream>
@@ -33,8 +38,9 @@ using testing::HasSubstr;
 
 namespace {
 
-const char* const ScreenNames[] = {"Intro",  "HowToPlay",   "Select",       "Pentagon",        "Stress",
-                                   "Reduce", "ResultsMais", "ResultsMenos", "ResultsCirculos", "Ads"};
+const char* const ScreenNames[] = {"Intro",           "HowToPlay", "Select",      "Pentagon",
+                                   "Stress",          "Reduce",    "ResultsMais", "ResultsMenos",
+                                   "ResultsCirculos", "Ads",       "History"};
 
 std::string ReadAuthored(const std::string& file) {
     std::ifstream stream(Testing::ContentDirectory() / file);
@@ -57,6 +63,11 @@ public:
         return std::make_shared<Engine::Texture2D>(1, 1, [] {
             return std::vector<Engine::Color32>{{255, 255, 255, 255}};
         });
+    }
+    std::vector<Engine::Color32> DecodePixels(std::span<const std::uint8_t> bytes,
+                                              const Engine::PictureHeader& header) const override {
+        return std::vector<Engine::Color32>(
+            bytes.empty() ? 0 : static_cast<std::size_t>(header.width * header.height), {255, 255, 255, 255});
     }
 };
 
@@ -129,11 +140,11 @@ private:
 
 } // namespace
 
-TEST_F(SceneBuilder, BuildsTheTenScreensInFlowOrderWithOnlyTheIntroShown) {
+TEST_F(SceneBuilder, BuildsTheElevenScreensInFlowOrderWithOnlyTheIntroShown) {
     BuildAuthored();
     Frames(2);
     const auto& screens = Controller().Screens();
-    ASSERT_EQ(screens.size(), 10u);
+    ASSERT_EQ(screens.size(), 11u);
     for (std::size_t index = 0; index < screens.size(); ++index) {
         const std::string path = std::string("Canvas/Screens/") + ScreenNames[index];
         ASSERT_NE(Find(path), nullptr) << path;
@@ -317,4 +328,64 @@ TEST_F(SceneBuilder, TextsUseTheThemeFontAndAMissingOneStopsTheStart) {
     fonts.missingFamily.clear();
     BuildAuthored();
     EXPECT_EQ(fonts.usedFamily, "Open Sans");
+}
+
+namespace {
+
+// WCAG's relative luminance of an sRGB colour, and the contrast ratio of two.
+double Luminance(const Engine::Color& color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double Contrast(const Engine::Color& a, const Engine::Color& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Whatever the ring lies on or around (the page, a card, a light or a dark button, an entry), one
+// of its two bands stands out from it by 3:1 or more, and the two bands from each other.
+TEST_F(SceneBuilder, TheFocusRingStandsOutFromEveryColourOfThePalette) {
+    BuildAuthored();
+    Engine::GameObject* canvas = Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Engine::GameObject* ringObject = Find("Canvas/FocusRing");
+    ASSERT_NE(ringObject, nullptr);
+    EXPECT_EQ(&canvas->GetTransform().Children().back()->GetGameObject(), ringObject) << "drawn over all";
+    const auto& bands = ringObject->GetComponent<Engine::FocusRing>()->GetBands();
+    EXPECT_GE(Contrast(bands.outer, bands.inner), 3.0);
+    const auto settings =
+        Corvane::Quintara::Content::ContentSettings::Load(Testing::ContentDirectory() / "settings.json");
+    const auto& palette = settings.GetTheme().palette;
+    for (const Engine::Color& colour :
+         {palette.background, palette.surface, palette.primary, palette.onPrimary, palette.secondary,
+          palette.onSecondary, palette.title, palette.text, palette.heading, palette.accent})
+        EXPECT_GE(std::max(Contrast(bands.outer, colour), Contrast(bands.inner, colour)), 3.0)
+            << colour.r << " " << colour.g << " " << colour.b;
+}
+
+TEST_F(SceneBuilder, EveryPageBackAnswersTheBackKeysAndNoOtherPageHasOne) {
+    BuildAuthored();
+    for (const char* name : ScreenNames) {
+        const std::string page = std::string("Canvas/Screens/") + name;
+        const auto* cancel = Find(page)->GetComponent<Engine::CancelButton>();
+        if (Engine::GameObject* back = Find(page + "/Back")) {
+            ASSERT_NE(cancel, nullptr) << name;
+            EXPECT_EQ(cancel->GetButton(), back->GetComponent<Engine::Button>()) << name;
+        } else {
+            EXPECT_EQ(cancel, nullptr) << name;
+        }
+    }
+    for (const char* popup :
+         {"Canvas/Screens/ResultsMais/TipPopup", "Canvas/Screens/ResultsMenos/TipPopup"}) {
+        const auto* close = Find(popup)->GetComponent<Engine::CancelButton>();
+        ASSERT_NE(close, nullptr) << popup;
+        EXPECT_EQ(close->GetButton(), &ButtonAt(std::string(popup) + "/Card/Close"));
+        EXPECT_FALSE(ButtonAt(std::string(popup) + "/Shade").InTabOrder()) << "the shade only catches taps";
+    }
 }

@@ -80,6 +80,43 @@ TEST(QuintaraProgram, SeedsThatAreNotWholeNumbersStopTheRun) {
     }
 }
 
+TEST(QuintaraProgram, ReducedMotionComesFromTheFlagOrTheEnvironment) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<std::string> environment;
+        std::optional<bool> reduced; // none: the run stops with status 2
+    } cases[] = {
+        {{}, std::nullopt, false},
+        {{}, "", false},
+        {{}, "1", true},
+        {{}, "TRUE", true},
+        {{}, "yes", true},
+        {{}, "on", true},
+        {{}, "0", false},
+        {{}, "off", false},
+        {{}, "No", false},
+        {{"--reduced-motion"}, std::nullopt, true},
+        {{"--reduced-motion"}, "0", true},
+        {{"--reduced-motion"}, "maybe", true},
+        {{}, "maybe", std::nullopt},
+        {{}, "2", std::nullopt},
+    };
+    for (const auto& [arguments, environment, reduced] : cases) {
+        const ScopedVariable variable("QUINTARA_REDUCED_MOTION", environment);
+        int status = 0;
+        const auto options = Parse(arguments, status);
+        const std::string what =
+            environment.value_or("(unset)") + (arguments.empty() ? "" : " with the flag");
+        if (!reduced) {
+            EXPECT_FALSE(options) << what;
+            EXPECT_EQ(status, 2) << what;
+            continue;
+        }
+        ASSERT_TRUE(options) << what;
+        EXPECT_EQ(options->reducedMotion, *reduced) << what;
+    }
+}
+
 TEST(QuintaraProgram, TheContentOptionBeatsTheEnvironmentWhichBeatsTheBuiltInFolder) {
     const auto option = std::filesystem::path(testing::TempDir()) / "content-option";
     const auto environment = std::filesystem::path(testing::TempDir()) / "content-environment";

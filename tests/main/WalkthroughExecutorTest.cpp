@@ -201,6 +201,64 @@ TEST_F(WalkthroughExecutorTest, TapsFailWhenTheFrontMostTargetIsAnotherObject) {
     EXPECT_TRUE(Run("tap Canvas/Panel/Pin").passed);
 }
 
+TEST_F(WalkthroughExecutorTest, KeysGoThroughTheEventSystemAndTheTreeIsReadAsItShows) {
+    const auto outcome = Run(R"script(
+        key Tab
+        expect focused Canvas/Panel/Go
+        key Tab
+        expect focused Canvas/Panel/Covered
+        key Shift+Tab
+        key Return
+        expect log "Go pressed"
+        expect described Canvas/Panel/Locked "button \"\" disabled"
+        expect described Canvas/Panel/Label "text \"Olá\""
+        describe
+        expect log "describe Canvas/Panel/Go: button \"\" (focused)"
+        expect log "describe Canvas/Panel/Label: text \"Olá\""
+    )script");
+    EXPECT_TRUE(outcome.passed) << outcome.report;
+
+    const struct {
+        std::string line;
+        std::string found;
+    } cases[] = {
+        {"expect focused Canvas/Panel/Locked", "found the focus on Canvas/Panel/Go"},
+        {"expect focused Canvas/Missing", "no object at Canvas/Missing"},
+        {R"(expect described Canvas/Panel/Label "text \"Oi\"")", R"(found "text \"Olá\"")"},
+        {R"(expect described Canvas/Panel/Pin "image")", "found no node for it"},
+    };
+    for (const auto& [line, found] : cases) {
+        const auto failed = Run(line);
+        EXPECT_FALSE(failed.passed) << line;
+        EXPECT_NE(failed.report.find(found), std::string::npos) << failed.report;
+    }
+}
+
+// `expect no-log` looks where the next `expect log` would and moves nothing.
+TEST_F(WalkthroughExecutorTest, ExpectNoLogLooksSinceThePreviousLogExpectation) {
+    const auto held = Run(R"(
+        tap Canvas/Panel/Go
+        expect no-log "Covered *"
+        expect log "Go pressed"
+        expect no-log "Go *"
+    )");
+    EXPECT_TRUE(held.passed) << held.report;
+    log.Clear();
+    const auto outcome = Run(R"(
+        tap Canvas/Panel/Go
+        expect no-log "G? pressed"
+    )");
+    EXPECT_FALSE(outcome.passed);
+    EXPECT_EQ(outcome.report, R"(line 3: expect no-log "G? pressed": found "Go pressed")");
+    log.Clear();
+    const auto passedOver = Run(R"(
+        tap Canvas/Panel/Go
+        expect no-log "Locked*"
+        expect log "Go pressed"
+    )");
+    EXPECT_TRUE(passedOver.passed) << "the line a no-log passed over is still there for expect log";
+}
+
 TEST_F(WalkthroughExecutorTest, TapAtPressesWhateverIsInFrontAtAFractionOfTheScreen) {
     // Covered's centre (50, 220) is under Cover: the cover takes the press, Covered does not react.
     EXPECT_TRUE(Run("tap-at 0.25 0.55\ntap-at 0.25 0.8").passed);
@@ -237,9 +295,18 @@ protected:
 
 // A press and a release take a frame each; a scroll that had to move shows for one frame first.
 TEST_F(TapTextTest, ScrollsTheControlIntoViewThenTapsIt) {
-    // Clipped by the view, Item1 cannot be tapped by its path where it is.
-    EXPECT_FALSE(Run("tap Canvas/List/**/Item1").passed);
+    // Clipped by the view where it is, Item1 is tapped by its path as a person would: scrolled
+    // into view first.
     auto frames = world.Clock().FrameCount();
+    const auto byPath = Run("tap Canvas/List/**/Item1");
+    EXPECT_TRUE(byPath.passed) << byPath.report;
+    EXPECT_TRUE(log.Contains("Item1 pressed"));
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 230.0f);
+    EXPECT_EQ(world.Clock().FrameCount() - frames, 3);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
+    app.StepFrame();
+    log.Clear();
+    frames = world.Clock().FrameCount();
     const auto outcome = Run(R"(tap-text "Três")");
     EXPECT_TRUE(outcome.passed) << outcome.report;
     EXPECT_TRUE(log.Contains("Item1 pressed"));
@@ -307,9 +374,6 @@ TEST_F(WalkthroughExecutorTest, LogExpectationsMatchInOrder) {
 // `expect log` and `expect log-match` compare whole entries, line feeds included, and share
 // one cursor.
 TEST_F(WalkthroughExecutorTest, LogPatternsMatchWholeEntriesOnTheSameCursor) {
-    Engine::Log::Info("Trabalho 50%");
-    Engine::Log::Info("Searching city:\nSão Paulo");
-    Engine::Log::Info("Família 25%");
     const struct {
         std::string script;
         bool passes;
@@ -327,8 +391,14 @@ TEST_F(WalkthroughExecutorTest, LogPatternsMatchWholeEntriesOnTheSameCursor) {
         {"expect log-match \"*\"\nexpect log-match \"*\"\nexpect log-match \"*\"\nexpect log-match \"*\"",
          false},
     };
-    for (const auto& [script, passes] : cases)
+    for (const auto& [script, passes] : cases) {
+        // A run forgets the lines its matches passed, so each script meets the three anew.
+        log.Clear();
+        Engine::Log::Info("Trabalho 50%");
+        Engine::Log::Info("Searching city:\nSão Paulo");
+        Engine::Log::Info("Família 25%");
         EXPECT_EQ(Run(script).passed, passes) << script;
+    }
 }
 
 TEST_F(WalkthroughExecutorTest, WaitAdvancesGameTimeFrameByFrame) {

@@ -62,6 +62,24 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
     picture.text = "counter-unlocked";
     auto shot = Command(Kind::Screenshot);
     shot.text = "01-intro";
+    auto backTab = Command(Kind::Key);
+    backTab.key = {Engine::Key::Tab, true, false, false};
+    auto pageDown = Command(Kind::Key);
+    pageDown.key = {Engine::Key::PageDown};
+    auto altLeft = Command(Kind::Key);
+    altLeft.key = {Engine::Key::Left, false, true, false};
+    auto androidBack = Command(Kind::Key);
+    androidBack.key = {Engine::Key::Back};
+    auto focused = Command(Kind::ExpectFocused);
+    focused.path = "Canvas/**/Pin0";
+    auto describe = Command(Kind::Describe);
+    auto described = Command(Kind::ExpectDescribed);
+    described.path = "Canvas/**/Pin0";
+    described.text = "slider \"CASAL\" 57.3%";
+    auto noLog = Command(Kind::ExpectNoLog);
+    noLog.text = "* 5?%";
+    auto share = Command(Kind::Share);
+    share.text = "card";
     const std::vector<Case> cases = {
         {"frames 12", frames},
         {"wait 1.5", wait},
@@ -80,6 +98,17 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
         {"expect opened \"https://example.com/blog\"", opened},
         {"expect picture Canvas/**/Counter \"counter-unlocked\"", picture},
         {"screenshot 01-intro", shot},
+        {"key Shift+Tab", backTab},
+        {"key Page Down", pageDown},
+        {"key   page   down", pageDown},
+        {"key PageDown", pageDown},
+        {"key Alt+Left", altLeft},
+        {"key AC Back", androidBack},
+        {"expect focused Canvas/**/Pin0", focused},
+        {"describe", describe},
+        {"expect described Canvas/**/Pin0 \"slider \\\"CASAL\\\" 57.3%\"", described},
+        {"expect no-log \"* 5?%\"", noLog},
+        {"share card", share},
     };
     for (auto [line, expected] : cases) {
         const auto script = WalkthroughParser::Parse(line);
@@ -93,7 +122,8 @@ TEST(WalkthroughParser, ReadsEveryCommand) {
 
 TEST(WalkthroughParser, SkipsBlankLinesAndCommentsAndCountsLines) {
     const auto script =
-        WalkthroughParser::Parse("# a walkthrough\n\n   \n  frames 1  \r\n\t# indented comment\nwait 0\n");
+        WalkthroughParser::Parse("# a walkthrough\n\n   \n  frames 1  \r\n\t# indented comment\nwait 0\n"
+                                 "# a comment quoting \"RESET!\", or an open \" quote\n");
     ASSERT_FALSE(script.error);
     ASSERT_EQ(script.commands.size(), 2u);
     EXPECT_EQ(script.commands[0].lineNumber, 4);
@@ -166,6 +196,14 @@ TEST(WalkthroughParser, MalformedLinesNameTheLineAndRunNothing) {
         "screenshot .hidden",
         "screenshot",
         R"("frames" 1)",
+        "key",
+        "key F13",
+        "key Shift+",
+        R"(key "Tab")",
+        "describe Canvas/X",
+        "expect focused",
+        "expect described Canvas/X",
+        "expect no-log bare",
     };
     for (const auto& line : malformed) {
         const auto script = WalkthroughParser::Parse("frames 1\n# fine so far\n" + line + "\nframes 1");
@@ -260,6 +298,24 @@ TEST(WalkthroughScript, ChecksTheWholeFileThenHandsOutItsCommandsOneByOne) {
     EXPECT_EQ(commands[1].kind, Kind::ExpectScreen);
     EXPECT_EQ(commands[1].lineNumber, 4);
     EXPECT_FALSE(script.Error());
+}
+
+// Only a script that looks back at the log has it kept, so a long script without one holds none.
+TEST(WalkthroughScript, TellsWhetherItLooksAtTheLog) {
+    const struct {
+        const char* text;
+        bool looks;
+    } cases[] = {
+        {"frames 2\nexpect screen 0\n# expect log \"x\"\n", false},
+        {"frames 2\nexpect log \"RESET!\"\n", true},
+        {"expect log-match \"*\"\nframes 1\n", true},
+        {"frames 1\nexpect no-log \"error: *\"\n", true},
+    };
+    for (const auto& c : cases) {
+        WalkthroughScript script(WriteScript("walkthrough-log.txt", c.text));
+        ASSERT_FALSE(script.Check()) << c.text;
+        EXPECT_EQ(script.LooksAtLog(), c.looks) << c.text;
+    }
 }
 
 TEST(WalkthroughScript, AMalformedLineAnywhereStopsItBeforeItRuns) {

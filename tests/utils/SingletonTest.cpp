@@ -104,7 +104,7 @@ TEST_F(Singletons, WithTwoPresentTheFirstIsReturnedAndTheOtherDestroyedWhenEithe
 
         EXPECT_EQ(AudioHub::Instance(), instance.Get());
         EXPECT_EQ(AudioHub::Instance(), instance.Get());
-        EXPECT_EQ(log.Lines(), (std::vector<Engine::LogLine>{{LogLevel::Error, TooMany}}));
+        EXPECT_EQ(log.Lines(), (std::deque<Engine::LogLine>{{LogLevel::Error, TooMany}}));
 
         Frames(1);
         EXPECT_TRUE(instance);

@@ -6,11 +6,12 @@
 #include "extensions/ListExtensions.h"
 #include "extensions/TextForm.h"
 #include "platform/core/Log.h"
+#include "platform/net/PercentEncoding.h"
 #include "platform/net/WebRequest.h"
 #include "platform/tasks/Awaitables.h"
 
 #include <algorithm>
-#include <cctype>
+#include <fmt/format.h>
 
 namespace Corvane::Quintara::Ads {
 
@@ -19,25 +20,12 @@ namespace {
 using Engine::Log;
 using Geolocalization::GeolocalizationHelper;
 
-bool IsUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+bool ContainsUrl(const std::vector<CityImageLink>& ads, const std::string& url) {
+    return std::any_of(ads.begin(), ads.end(), [&url](const CityImageLink& ad) { return ad.url == url; });
 }
 
-// The cleaned key keeps every character the cleaning does not touch; those an address cannot
-// carry as they are (a letter outside the table, a slash, a '?') are percent-encoded.
-std::string EscapeForPath(std::string_view key) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const unsigned char c : key) {
-        if (IsUnreserved(c)) {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += Hex[c >> 4];
-            escaped += Hex[c & 0x0F];
-        }
-    }
-    return escaped;
+std::size_t DecodedBytes(const Engine::PictureHeader& header) {
+    return static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height) * 4;
 }
 
 } // namespace
@@ -55,6 +43,7 @@ void CustomAds::Forget() {
     m_NextBigAd.clear();
     m_NextSmallAd.clear();
     m_LoadedAds.clear();
+    m_DecodedPictureBytes = 0;
 }
 
 void CustomAds::Start() {
@@ -65,7 +54,11 @@ Engine::Task CustomAds::RequestAds() {
     while (!GeolocalizationHelper::IsDone())
         co_await Engine::NextFrame{};
     const std::string cityToSearch = GeolocalizationHelper::State() + GeolocalizationHelper::City();
-    const std::string cityUrl = m_Url + EscapeForPath(Geolocalization::URLCleaner::Clean(cityToSearch));
+    // The cleaned key keeps what the cleaning does not touch; only what a path segment cannot carry
+    // as it is (a letter outside the table, a slash, a '?') is percent-encoded.
+    const std::string cityUrl =
+        m_Url + Engine::PercentEncoding::Encode(Geolocalization::URLCleaner::Clean(cityToSearch),
+                                                Engine::PercentEncoding::PathSegmentPunctuation);
     Engine::WebRequestOptions options;
     options.bodyCap = m_ListBodyCap;
     const Engine::WebRequest request = Engine::WebRequest::Get(cityUrl, options);
@@ -93,26 +86,73 @@ void CustomAds::Sort(const AdList& ads) {
         (ad.url.find(m_SmallAdSufix) != std::string::npos ? m_OriginalAvailableSmallAdsUrl
                                                           : m_OriginalAvailableBigAdsUrl)
             .push_back(ad);
+    KeepFirstAds(m_OriginalAvailableSmallAdsUrl, "small");
+    KeepFirstAds(m_OriginalAvailableBigAdsUrl, "big");
+}
+
+void CustomAds::KeepFirstAds(AdList& ads, const char* size) const {
+    if (ads.size() <= m_PictureLimits.adsPerSize)
+        return;
+    Log::InfoFormat("The ad list names {} {} ads; only the first {} are loaded, {} skipped", ads.size(), size,
+                    m_PictureLimits.adsPerSize, ads.size() - m_PictureLimits.adsPerSize);
+    ads.resize(m_PictureLimits.adsPerSize);
+}
+
+std::string CustomAds::Refusal(const Engine::PictureHeader& header) const {
+    if (header.width > m_PictureLimits.maxWidth || header.height > m_PictureLimits.maxHeight)
+        return fmt::format("its {} x {} picture is larger than the {} x {} a banner can use", header.width,
+                           header.height, m_PictureLimits.maxWidth, m_PictureLimits.maxHeight);
+    if (m_DecodedPictureBytes + DecodedBytes(header) > m_PictureLimits.decodedBytes)
+        return fmt::format("its {} x {} picture would take the decoded ad pictures over {} MiB", header.width,
+                           header.height, m_PictureLimits.decodedBytes / (1024 * 1024));
+    return {};
+}
+
+void CustomAds::Drop(const std::string& url, AdList& original, AdList& available) {
+    const auto named = [&url](const CityImageLink& ad) {
+        return ad.url == url;
+    };
+    std::erase_if(original, named);
+    std::erase_if(available, named);
+    // As after a hand-out: a cycle with nothing left begins anew.
+    if (available.empty())
+        available = original;
 }
 
 Engine::Task CustomAds::LoadAllSmallTexture() {
-    return LoadAll(m_AvailableSmallAds);
+    return LoadAll(m_AvailableSmallAds, m_OriginalAvailableSmallAdsUrl, m_AvailableSmallAds);
 }
 
 Engine::Task CustomAds::LoadAllBigTexture() {
-    return LoadAll(m_AvailableBigAds);
+    return LoadAll(m_AvailableBigAds, m_OriginalAvailableBigAdsUrl, m_AvailableBigAds);
 }
 
-Engine::Task CustomAds::LoadAll(AdList ads) {
+Engine::Task CustomAds::LoadAll(AdList ads, AdList& original, AdList& available) {
     Engine::WebRequestOptions options;
     options.bodyCap = m_PictureBodyCap;
     for (const CityImageLink& ad : ads) {
-        // A list may name one picture twice; its first download serves both entries.
-        if (m_LoadedAds.contains(ad.url))
+        // A list may name one picture twice; its first download serves both entries, and a
+        // picture left out once is not fetched again.
+        if (m_LoadedAds.contains(ad.url) || !ContainsUrl(original, ad.url))
             continue;
         const Engine::WebRequest request = Engine::WebRequest::Get(ad.url, options);
         co_await request;
-        m_LoadedAds.emplace(ad.url, CityTextureLink(request.texture(), ad.link));
+        // Told from the header, before a pixel is decoded. A body that is no picture is no such
+        // case: its ad is handed out without a picture, as after a failed download.
+        const auto header = request.pictureHeader();
+        const std::string refusal = header ? Refusal(*header) : std::string();
+        if (!refusal.empty()) {
+            Log::Info("Ad " + ad.url + " skipped: " + refusal);
+            Drop(ad.url, original, available);
+            continue;
+        }
+        const std::size_t reserved = header ? DecodedBytes(*header) : 0;
+        m_DecodedPictureBytes += reserved;
+        const Engine::PictureDecode picture = request.DecodePicture();
+        co_await picture;
+        if (!picture.texture())
+            m_DecodedPictureBytes -= reserved;
+        m_LoadedAds.emplace(ad.url, CityTextureLink(picture.texture(), ad.link));
     }
 }
 

@@ -6,7 +6,9 @@
 #include "platform/core/TextCase.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/tasks/Awaitables.h"
+#include "platform/ui/drawing/CanvasGroup.h"
 #include "platform/ui/widgets/Text.h"
 
 #include <string>
@@ -28,6 +30,11 @@ std::string ChosenKeyword(std::size_t index) {
 void Label(const Engine::RectTransform& rect, std::string text) {
     if (auto* label = rect.GetGameObject().GetComponentInChildren<Engine::Text>(true))
         label->SetText(std::move(text));
+}
+
+void SetAlpha(const Engine::RectTransform& rect, float alpha) {
+    if (auto* group = rect.GetGameObject().GetComponent<Engine::CanvasGroup>())
+        group->SetAlpha(alpha);
 }
 
 } // namespace
@@ -59,6 +66,7 @@ void MenuScreenPentagon::ShowItems() const {
     for (std::size_t index = 0; index < m_StressorsList.size(); ++index)
         if (Engine::RectTransform* item = m_StressorsList[index].Get()) {
             Label(*item, ChosenKeyword(index));
+            SetAlpha(*item, 1.0f);
             item->GetGameObject().SetActive(true);
         }
 }
@@ -95,7 +103,10 @@ Engine::Task MenuScreenPentagon::Fly(Engine::Handle<Engine::RectTransform> item,
     while (elapsed < m_TweenDuration) {
         elapsed += Engine::Time::deltaTime();
         const float weight = Engine::Mathf::Clamp01(m_TweenCurve.Evaluate(elapsed / m_TweenDuration));
-        item->SetPosition(from + (to - from) * weight);
+        if (m_Flies)
+            item->SetPosition(from + (to - from) * weight);
+        else
+            SetAlpha(*item, 1.0f - weight);
         co_await Engine::NextFrame{};
         if (!item || !corner)
             co_return;

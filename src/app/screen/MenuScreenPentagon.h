@@ -45,6 +45,10 @@ public:
     void SetTweenCurve(Engine::AnimationCurve curve) { m_TweenCurve = std::move(curve); }
     void SetDelayBetweenTweens(float seconds) { m_DelayBetweenTweens = seconds; }
     void SetTimeToChangeScreen(float seconds) { m_TimeToChangeScreen = seconds; }
+    // Authored: false for a person who asked for less motion; each item then fades out where it
+    // stands over the flight's time (through its CanvasGroup) instead of moving, and its corner
+    // shows when it would have landed.
+    void SetFlies(bool flies) { m_Flies = flies; }
     void SetMenuController(Engine::Handle<MenuController> controller) { m_MenuController = controller; }
 
     // The items' authored local places, none until the first activation.
@@ -77,6 +81,7 @@ private:
     Engine::AnimationCurve m_TweenCurve;
     float m_DelayBetweenTweens = 0.2f;
     float m_TimeToChangeScreen = 1.0f;
+    bool m_Flies = true;
     Engine::Handle<MenuController> m_MenuController;
     std::optional<std::vector<Engine::Vector3>> m_StressorsListPosition;
 };

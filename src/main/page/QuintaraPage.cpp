@@ -1,8 +1,8 @@
 #include "main/page/QuintaraPage.h"
 
 #include "main/ProgramSteps.h"
-#include "main/TerminalText.h"
 #include "platform/core/Log.h"
+#include "platform/core/TerminalText.h"
 #include "platform/web/BrowserUrlOpener.h"
 #include "platform/web/FetchWebBackend.h"
 
@@ -76,7 +76,7 @@ std::optional<RunOptions> QuintaraPage::ReadOptions(int argc, char** argv) {
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
             if (error != std::errc{} || end != value.data() + value.size()) {
                 Engine::Log::Error("seed must be a whole number from 0 to 18446744073709551615; found " +
-                                   TerminalText::Escape(std::string(value)));
+                                   Engine::TerminalText::Escape(std::string(value)));
                 return std::nullopt;
             }
             options.seed = seed;
@@ -84,7 +84,7 @@ std::optional<RunOptions> QuintaraPage::ReadOptions(int argc, char** argv) {
             const auto location = Engine::LocationSetting::Parse(value);
             if (!location) {
                 Engine::Log::Error("location must be auto, off or LAT,LON[,ALT,ACCURACY]; found " +
-                                   TerminalText::Escape(std::string(value)));
+                                   Engine::TerminalText::Escape(std::string(value)));
                 return std::nullopt;
             }
             options.location = *location;

@@ -71,13 +71,36 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size) {
     return m_Error.empty();
 }
 
-bool AtomicFileWriter::Commit() {
-    if (m_Error.empty()) {
+bool AtomicFileWriter::Close() {
+    if (m_Error.empty() && m_Descriptor >= 0) {
         const int closed = ::close(m_Descriptor);
         m_Descriptor = -1; // released even when the close reports a failure
         if (closed != 0)
             Fail("cannot finish writing");
     }
+    return m_Error.empty();
+}
+
+bool AtomicFileWriter::CommitWithoutReplacing(std::filesystem::path& placed) {
+    for (int attempt = 1; Close() && attempt <= MaxAttempts; ++attempt) {
+        placed = m_Target;
+        if (attempt > 1)
+            placed.replace_filename(m_Target.stem().string() + "-" + std::to_string(attempt) +
+                                    m_Target.extension().string());
+        if (::renameat2(AT_FDCWD, m_Temporary.c_str(), AT_FDCWD, placed.c_str(), RENAME_NOREPLACE) == 0) {
+            m_Temporary.clear();
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    Fail("cannot move the written file into place");
+    Discard();
+    return false;
+}
+
+bool AtomicFileWriter::Commit() {
+    Close();
     if (m_Error.empty() && std::rename(m_Temporary.c_str(), m_Target.c_str()) != 0)
         Fail("cannot move the written file into place");
     if (m_Error.empty())

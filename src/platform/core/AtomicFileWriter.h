@@ -22,12 +22,16 @@ public:
     bool Write(const void* data, std::size_t size);
     // Closes the temporary and moves it into place; false when anything failed (see Error()).
     bool Commit();
+    // As Commit, but never over an existing file: the target, else the first free one of its name
+    // with "-2", "-3"... before its extension; `placed` is where it went.
+    bool CommitWithoutReplacing(std::filesystem::path& placed);
     // What went wrong first, with the system's reason; empty while all is well.
     const std::string& Error() const { return m_Error; }
 
 private:
     void Fail(const std::string& what);
     void Discard();
+    bool Close();
 
     std::filesystem::path m_Target;
     std::string m_Temporary;

@@ -15,7 +15,8 @@ public:
     static ReadOutcome Failure(std::string reason) { return ReadOutcome(std::nullopt, std::move(reason)); }
 
     bool Ok() const { return m_Value.has_value(); }
-    const T& Value() const { return *m_Value; }
+    const T& Value() const& { return *m_Value; }
+    T&& Value() && { return std::move(*m_Value); }
     const std::string& Error() const { return m_Error; }
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/data/XmlTree.h"
+
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,9 +15,9 @@ namespace Engine {
 // (case-sensitive, prefixes included). Attributes are not offered: the records read none.
 class XmlElement {
 public:
-    std::string Name() const;
-    // The element's own text (its first text or CDATA child).
-    std::string Text() const;
+    const std::string& Name() const { return Node().name; }
+    // All of the element's own character data, CDATA included, in document order.
+    const std::string& Text() const { return Node().text; }
     // The first child element of that name.
     std::optional<XmlElement> Child(std::string_view name) const;
     // Every child element of that name, in document order.
@@ -22,11 +25,12 @@ public:
 
 private:
     friend class XmlReader;
-    XmlElement(std::shared_ptr<const void> document, const void* node)
-        : m_Document(std::move(document)), m_Node(node) {}
+    XmlElement(std::shared_ptr<const XmlTree> tree, std::size_t index)
+        : m_Tree(std::move(tree)), m_Index(index) {}
+    const XmlTree::Node& Node() const { return m_Tree->nodes[m_Index]; }
 
-    std::shared_ptr<const void> m_Document; // keeps the parsed text alive
-    const void* m_Node;                     // the element inside the document
+    std::shared_ptr<const XmlTree> m_Tree; // shared by every view of one text
+    std::size_t m_Index;
 };
 
 } // namespace Engine

@@ -8,10 +8,8 @@
 
 namespace Engine {
 
-// Reads XML text (pugixml) to its root element. Text over the byte cap, nested deeper than the
-// depth limit, not well-formed, or carrying a DOCTYPE is a failure; entities are never expanded
-// beyond XML's five predefined ones and character references, so no declaration can make a small
-// text large.
+// Reads XML text to its root element. Text over the byte cap, nested deeper than the depth limit,
+// not well-formed, or carrying a DOCTYPE is a failure (see XmlTree::Parse).
 class XmlReader {
 public:
     static ReadOutcome<XmlElement> ReadRoot(std::string_view text, DataLimits limits = {});

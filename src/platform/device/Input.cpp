@@ -18,4 +18,8 @@ std::vector<PointerEvent> Input::TakeEvents() {
     return std::exchange(m_Pending, {});
 }
 
+std::vector<KeyEvent> Input::TakeKeys() {
+    return std::exchange(m_PendingKeys, {});
+}
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Vector2.h"
+#include "platform/device/KeyEvent.h"
 #include "platform/device/PointerEvent.h"
 #include "platform/device/Touch.h"
 
@@ -8,9 +9,9 @@
 
 namespace Engine {
 
-// Pointer and touch state of the current frame, fed by the window backend or a walkthrough
-// script. Queued pointer events are taken by the UI's event system in the input phase; the
-// current pointer position (mousePosition) is driven by mouse and touches alike.
+// Pointer, touch and key state of the current frame, fed by the window backend or a walkthrough
+// script. Queued pointer and key events are taken by the UI's event system in the input phase;
+// the current pointer position (mousePosition) is driven by mouse and touches alike.
 class Input {
 public:
     // The running world's input; a world gets one on first use.
@@ -22,7 +23,9 @@ public:
 
     void Push(const PointerEvent& event);
     std::vector<PointerEvent> TakeEvents();
-    bool HasPendingEvents() const { return !m_Pending.empty(); }
+    void PushKey(const KeyEvent& event) { m_PendingKeys.push_back(event); }
+    std::vector<KeyEvent> TakeKeys();
+    bool HasPendingEvents() const { return !m_Pending.empty() || !m_PendingKeys.empty(); }
 
     void SetMousePosition(Vector2 position) { m_MousePosition = position; }
     // Touches as the backend sees them this frame; ended and cancelled ones drop out next frame.
@@ -33,6 +36,7 @@ private:
     Vector2 m_MousePosition;
     std::vector<Touch> m_Touches;
     std::vector<PointerEvent> m_Pending;
+    std::vector<KeyEvent> m_PendingKeys;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -60,6 +61,8 @@ void CurlWebBackend::Configure(Running& running) const {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running.errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlWebBackend::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &running);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlWebBackend::ReceiveHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &running);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
@@ -89,6 +92,17 @@ std::size_t CurlWebBackend::Receive(char* data, std::size_t size, std::size_t co
     return bytes;
 }
 
+std::size_t CurlWebBackend::ReceiveHeader(char*, std::size_t size, std::size_t count, void* running) {
+    auto& receiving = *static_cast<Running*>(running);
+    const std::size_t bytes = size * count;
+    receiving.headerBytes += bytes;
+    if (receiving.headerBytes > WebRequestOptions::HeaderCap) {
+        receiving.headerOverCap = true;
+        return 0;
+    }
+    return bytes;
+}
+
 void CurlWebBackend::RunPhase(FramePhase phase) {
     if (phase == FramePhase::Input && !m_Running.empty())
         Pump();
@@ -105,6 +119,14 @@ void CurlWebBackend::Pump() {
             Complete(message->easy_handle, message->data.result);
 }
 
+std::string CurlWebBackend::FailureText(const Running& finished, CURLcode result) {
+    // libcurl keeps a header line whole before handing it on, and refuses a line too long for its
+    // buffer as "out of memory": before any body byte came, that is a header over the limit too.
+    if (finished.headerOverCap || (result == CURLE_OUT_OF_MEMORY && finished.transfer->body.empty()))
+        return fmt::format("The response header is over the limit of {} bytes", WebRequestOptions::HeaderCap);
+    return finished.errorText[0] ? finished.errorText : curl_easy_strerror(result);
+}
+
 void CurlWebBackend::Complete(CURL* easy, CURLcode result) {
     const auto found = std::find_if(m_Running.begin(), m_Running.end(),
                                     [easy](const auto& running) { return running->easy.get() == easy; });
@@ -119,8 +141,7 @@ void CurlWebBackend::Complete(CURL* easy, CURLcode result) {
     if (finished->overCap || result == CURLE_FILESIZE_EXCEEDED)
         transfer.FailOverCap();
     else if (result != CURLE_OK)
-        transfer.Fail(WebTransfer::WithoutQuery(
-            finished->errorText[0] ? finished->errorText : curl_easy_strerror(result), transfer.url));
+        transfer.Fail(WebTransfer::WithoutQuery(FailureText(*finished, result), transfer.url));
     else
         transfer.Finish(status);
 }

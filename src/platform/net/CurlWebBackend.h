@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -47,9 +48,14 @@ private:
         EasyPtr easy;
         char errorText[CURL_ERROR_SIZE] = {};
         bool overCap = false;
+        std::size_t headerBytes = 0;
+        bool headerOverCap = false;
     };
 
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* running);
+    static std::size_t ReceiveHeader(char* data, std::size_t size, std::size_t count, void* running);
+    // What went wrong, in the words of what happened rather than libcurl's nearest text.
+    static std::string FailureText(const Running& finished, CURLcode result);
     void Configure(Running& running) const;
     void Pump();
     void Complete(CURL* easy, CURLcode result);

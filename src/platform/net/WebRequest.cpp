@@ -3,10 +3,6 @@
 #include "platform/net/WebBackend.h"
 #include "platform/scene/World.h"
 #include "platform/tasks/Awaitables.h"
-#include "platform/ui/drawing/PictureCodec.h"
-#include "platform/ui/drawing/PictureHeader.h"
-
-#include <span>
 
 namespace Engine {
 
@@ -28,26 +24,24 @@ void WebRequest::await_suspend(Task::Handle awaiting) const {
     });
 }
 
-std::shared_ptr<Texture2D> WebRequest::texture() const {
-    if (!m_Texture)
-        m_Texture = DecodePicture();
-    return *m_Texture;
+std::span<const std::uint8_t> WebRequest::BodyBytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(text().data()), text().size()};
 }
 
-std::shared_ptr<Texture2D> WebRequest::DecodePicture() const {
+std::optional<PictureHeader> WebRequest::pictureHeader() const {
     if (!isDone() || !error().empty())
-        return nullptr;
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text().data()),
-                                              text().size());
+        return std::nullopt;
+    return PictureHeader::Read(BodyBytes());
+}
+
+PictureDecode WebRequest::DecodePicture() const {
     // The header's size is read before a single pixel is: a tiny body may declare a picture that
     // would take gigabytes to decode.
-    const auto header = PictureHeader::Read(bytes);
+    const auto header = pictureHeader();
     const int maxSide = WebRequestOptions::MaxPictureSide;
     if (!header || header->width > maxSide || header->height > maxSide)
-        return nullptr;
-    World* world = World::Current();
-    PictureCodec* codec = world ? world->Service<PictureCodec>() : nullptr;
-    return codec ? codec->Decode(bytes) : nullptr;
+        return PictureDecode::None();
+    return PictureDecode::Start(BodyBytes(), *header);
 }
 
 } // namespace Engine

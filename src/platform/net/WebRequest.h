@@ -2,14 +2,16 @@
 
 #include "platform/net/WebTransfer.h"
 #include "platform/tasks/Task.h"
+#include "platform/ui/drawing/PictureDecode.h"
+#include "platform/ui/drawing/PictureHeader.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace Engine {
-
-class Texture2D;
 
 // A GET of one address, started at once on the world's web backend. A task waits for it with
 // `co_await request;` and resumes in the first task phase after it completed; the frame loop is
@@ -25,9 +27,13 @@ public:
     const std::string& error() const { return m_Transfer->error; }
     const std::string& text() const { return m_Transfer->body; }
     long responseCode() const { return m_Transfer->status; }
-    // The body decoded by the world's picture codec; none when it is no picture, declares more than
-    // MaxPictureSide pixels on a side, or the request failed. Decoded once, on the first call.
-    std::shared_ptr<Texture2D> texture() const;
+    // What the body's header says, without decoding it; none when the request failed or the body
+    // is no PNG or JPEG.
+    std::optional<PictureHeader> pictureHeader() const;
+    // The body decoded as a picture on the world's decode queue, away from the frame step; it
+    // gives none when the body is no picture, declares more than MaxPictureSide pixels on a side,
+    // or the request failed (those are told from the header, before any pixel is decoded).
+    PictureDecode DecodePicture() const;
 
     bool await_ready() const noexcept { return isDone(); }
     void await_suspend(Task::Handle awaiting) const;
@@ -35,10 +41,9 @@ public:
 
 private:
     explicit WebRequest(std::shared_ptr<WebTransfer> transfer) : m_Transfer(std::move(transfer)) {}
-    std::shared_ptr<Texture2D> DecodePicture() const;
+    std::span<const std::uint8_t> BodyBytes() const;
 
     std::shared_ptr<WebTransfer> m_Transfer;
-    mutable std::optional<std::shared_ptr<Texture2D>> m_Texture;
 };
 
 } // namespace Engine

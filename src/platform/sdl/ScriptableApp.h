@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/sdl/FramePixels.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -15,6 +18,8 @@ public:
     virtual bool StepFrame() = 0;
     // Writes the current frame as a PNG file; false (and a log line) when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    // Draws the current frame and gives its pixels; none (and a log line) when it cannot.
+    virtual std::optional<FramePixels> CaptureFrame() = 0;
     // The latest address handed to the system opener, or none; scripted runs record addresses
     // instead of opening them.
     virtual const std::string* LatestOpened() const = 0;

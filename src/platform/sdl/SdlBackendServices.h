@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-// The services every SDL run gives the world: fonts (SDL_ttf) and the picture decoder
-// (SDL_image), both doing no work until first asked.
+// The services every SDL run gives the world: fonts (SDL_ttf), the picture decoder (SDL_image)
+// and the painter of pictures away from the screen, all doing no work until first asked.
 class SdlBackendServices {
 public:
     static void Install(World& world);

@@ -56,4 +56,11 @@ bool SdlHeadlessApp::SaveScreenshot(const std::filesystem::path& file) {
     return frame && SdlPictureCodec::WritePng(*frame, file);
 }
 
+std::optional<FramePixels> SdlHeadlessApp::CaptureFrame() {
+    const SdlSurfacePtr frame = RenderFrame();
+    if (!frame)
+        return std::nullopt;
+    return SdlRenderer::ToPixels(*frame);
+}
+
 } // namespace Engine

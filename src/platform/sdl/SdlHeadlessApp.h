@@ -38,6 +38,7 @@ public:
     bool StepFrame() override;
     // Draws the current frame and writes it as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    std::optional<FramePixels> CaptureFrame() override;
     // Draws the current frame and gives its pixels (RGBA, top row first).
     SdlSurfacePtr RenderFrame();
 

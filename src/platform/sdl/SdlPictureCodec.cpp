@@ -45,6 +45,12 @@ SDL_Surface* LoadAs(PictureHeader::Format format, SDL_RWops& stream) {
 
 } // namespace
 
+SdlPictureCodec::SdlPictureCodec() {
+    // SDL_image starts each format's library on its first load; started here, once, on the thread
+    // that makes the codec, the decoders that run on workers find them started.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<PictureHeader> SdlPictureCodec::AcceptedHeader(std::span<const std::uint8_t> bytes) {
     const auto header = PictureHeader::Read(bytes);
     if (!header || bytes.size() > static_cast<std::size_t>(INT32_MAX))
@@ -77,8 +83,8 @@ SdlSurfacePtr SdlPictureCodec::DecodeSurface(std::span<const std::uint8_t> bytes
     return header ? DecodeSurface(bytes, *header) : nullptr;
 }
 
-std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
-                                                                      const PictureHeader& header) {
+std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::DecodeRgba(std::span<const std::uint8_t> bytes,
+                                                                    const PictureHeader& header) {
     const SdlSurfacePtr surface = DecodeSurface(bytes, header);
     return surface ? ToPixels(*surface) : std::nullopt;
 }
@@ -105,7 +111,7 @@ std::optional<SdlPictureCodec::Decoded> SdlPictureCodec::ToPixels(SDL_Surface& s
 
 std::shared_ptr<Texture2D> SdlPictureCodec::Decode(std::span<const std::uint8_t> bytes) {
     const auto header = AcceptedHeader(bytes);
-    auto decoded = header ? DecodePixels(bytes, *header) : std::nullopt;
+    auto decoded = header ? DecodeRgba(bytes, *header) : std::nullopt;
     return decoded ? std::make_shared<Texture2D>(decoded->width, decoded->height, std::move(decoded->pixels))
                    : nullptr;
 }
@@ -114,18 +120,21 @@ std::shared_ptr<Texture2D> SdlPictureCodec::DecodeOnFirstUse(std::vector<std::ui
     const auto header = AcceptedHeader(bytes);
     if (!header)
         return nullptr;
-    // SDL_image starts each format's library on its first load; started here, once, before any
-    // decoder runs on a worker, the workers find them started.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // The texture logs a picture that fails to decode. The decoder holds its own copy of the bytes
     // and header, so it may run on any thread.
     return std::make_shared<Texture2D>(
         header->width, header->height,
         [bytes = std::move(bytes), header] {
-            auto decoded = DecodePixels(bytes, *header);
+            auto decoded = DecodeRgba(bytes, *header);
             return decoded ? std::move(decoded->pixels) : std::vector<Color32>{};
         },
         Texture2D::DecoderThreads::Any);
+}
+
+std::vector<Color32> SdlPictureCodec::DecodePixels(std::span<const std::uint8_t> bytes,
+                                                   const PictureHeader& header) const {
+    auto decoded = DecodeRgba(bytes, header);
+    return decoded ? std::move(decoded->pixels) : std::vector<Color32>{};
 }
 
 namespace {
@@ -151,16 +160,36 @@ SDL_RWops* StreamInto(AtomicFileWriter& writer) {
 
 } // namespace
 
-bool SdlPictureCodec::WritePng(SDL_Surface& surface, const std::filesystem::path& file) {
-    AtomicFileWriter writer(file);
+namespace {
+
+// Encodes the surface into the writer; then `commit` moves it into place.
+template <class Commit>
+bool EncodePng(SDL_Surface& surface, AtomicFileWriter& writer, const std::filesystem::path& file,
+               Commit commit) {
     SDL_RWops* stream = writer.Error().empty() ? StreamInto(writer) : nullptr;
     const bool encoded = stream && IMG_SavePNG_RW(&surface, stream, 1) == 0;
     // A picture the encoder gave up on is never moved into place; the writer removes it.
-    if (encoded && writer.Commit())
+    if (encoded && commit())
         return true;
     Log::Error("Could not write " + file.string() + ": " +
                (writer.Error().empty() ? std::string(IMG_GetError()) : writer.Error()));
     return false;
+}
+
+} // namespace
+
+bool SdlPictureCodec::WritePng(SDL_Surface& surface, const std::filesystem::path& file) {
+    AtomicFileWriter writer(file);
+    return EncodePng(surface, writer, file, [&] { return writer.Commit(); });
+}
+
+std::optional<std::filesystem::path> SdlPictureCodec::WriteNewPng(SDL_Surface& surface,
+                                                                  const std::filesystem::path& file) {
+    AtomicFileWriter writer(file);
+    std::filesystem::path placed;
+    if (EncodePng(surface, writer, file, [&] { return writer.CommitWithoutReplacing(placed); }))
+        return placed;
+    return std::nullopt;
 }
 
 } // namespace Engine

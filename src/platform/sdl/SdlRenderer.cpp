@@ -225,16 +225,26 @@ void SdlRenderer::CopyRect(const std::shared_ptr<Texture2D>& texture, bool uprig
         m_Baker.Copy(m_Renderer, *texture, upright, source, target, color, visible);
         return;
     }
-    SDL_Texture* uploaded = Upload(texture, upright);
+    const CachedTexture* uploaded = Upload(texture, upright);
     if (!uploaded)
         return;
-    SDL_SetTextureColorMod(uploaded, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(uploaded, color.a);
-    SDL_RenderCopy(&m_Renderer, uploaded, &source, &target);
+    SDL_Texture* drawn = uploaded->texture.get();
+    SDL_SetTextureBlendMode(drawn, BlendFor(uploaded->opaque && color.a == 255));
+    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(drawn, color.a);
+    SDL_RenderCopy(&m_Renderer, drawn, &source, &target);
+}
+
+// Blending an opaque pixel leaves it as it is, and a GL renderer writes it for much less without
+// blending (Mesa's llvmpipe above all, where every frame's pixels are the CPU's work). SDL's
+// software renderer keeps blending: its arithmetic at full alpha differs from a straight write by
+// a level, and its frames are the reference the tests hold.
+SDL_BlendMode SdlRenderer::BlendFor(bool opaque) const {
+    return opaque && !m_Software ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 void SdlRenderer::Fill(const SDL_Color& color, const SDL_Rect& rect) {
-    SDL_SetRenderDrawBlendMode(&m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(&m_Renderer, BlendFor(color.a == 255));
     SDL_SetRenderDrawColor(&m_Renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(&m_Renderer, &rect);
     // Untextured triangles take the renderer's blend mode: they stay as SDL draws them by default.
@@ -254,10 +264,15 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command) {
         m_Triangles.clear();
         return;
     }
-    SDL_Texture* texture = command.texture ? Upload(command.texture, false) : nullptr;
+    const CachedTexture* uploaded = command.texture ? Upload(command.texture, false) : nullptr;
+    SDL_Texture* texture = uploaded ? uploaded->texture.get() : nullptr;
     // Drawn without its texture it would be a plain box where a picture should be.
     if (!command.texture || texture) {
         if (texture) { // the colour is the vertices' here, not what a copy of the texture last set
+            const bool opaque = uploaded->opaque &&
+                                std::all_of(m_Triangles.begin(), m_Triangles.end(),
+                                            [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+            SDL_SetTextureBlendMode(texture, BlendFor(opaque));
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         }
@@ -275,14 +290,15 @@ bool SdlRenderer::DrawsAsUntextured(const DrawCommand& command) const {
     return texel.r == 255 && texel.g == 255 && texel.b == 255 && texel.a == 255;
 }
 
-SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool upright) {
+const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture,
+                                                      bool upright) {
     // Each orientation has its own copy: a picture drawn both ways is not uploaded twice a frame.
     CachedTexture& cached = m_Textures[{texture->Id(), upright}];
     cached.lastFrame = m_Frame;
     const bool sameSource = cached.source.lock() == texture;
     // A version that could not be uploaded stays without a texture (and is reported once).
     if (sameSource && cached.version == texture->Version())
-        return cached.texture.get();
+        return cached.texture ? &cached : nullptr;
     cached.source = texture;
     cached.version = texture->Version();
     // A picture that failed to decode has no pixels: it is not drawn at all.
@@ -299,8 +315,9 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool
                              SDL_GetError());
             return nullptr;
         }
-        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
     }
+    cached.opaque =
+        std::all_of(pixels.begin(), pixels.end(), [](const Color32& pixel) { return pixel.a == 255; });
     const int width = texture->Width();
     const int pitch = width * static_cast<int>(sizeof(Color32));
     if (upright) {
@@ -319,7 +336,7 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture2D>& texture, bool
     ++m_Uploads;
     if (m_ReleaseUploaded)
         texture->ReleasePixels();
-    return cached.texture.get();
+    return &cached;
 }
 
 void SdlRenderer::Copy(const DrawCommand& command, const SDL_Rect& rect) {
@@ -351,6 +368,17 @@ SdlSurfacePtr SdlRenderer::ReadFrame() const {
         for (int column = 0; column < width; ++column)
             bytes[row * frame->pitch + column * 4 + 3] = 255;
     return frame;
+}
+
+FramePixels SdlRenderer::ToPixels(const SDL_Surface& frame) {
+    FramePixels pixels{frame.w, frame.h, {}};
+    pixels.rgba.resize(static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h) * 4);
+    const auto* rows = static_cast<const std::uint8_t*>(frame.pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(frame.w) * 4;
+    for (int row = 0; row < frame.h; ++row)
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(row) * frame.pitch, rowBytes,
+                    pixels.rgba.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    return pixels;
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/FramePixels.h"
 #include "platform/sdl/SdlAxisQuad.h"
 #include "platform/sdl/SdlCopyBaker.h"
 #include "platform/sdl/SdlHandles.h"
@@ -38,6 +39,8 @@ public:
     void Draw(std::span<const DrawCommand> commands, Color clearColor = {0, 0, 0, 1});
     // The last drawn frame, read back from the output (RGBA, top row first, opaque).
     SdlSurfacePtr ReadFrame() const;
+    // A frame read back (RGBA32) as plain bytes.
+    static FramePixels ToPixels(const SDL_Surface& frame);
 
     std::size_t CachedTextureCount() const { return m_Textures.size() + m_Baker.CachedCount(); }
     std::uint64_t UploadCount() const { return m_Uploads + m_Baker.BakeCount(); }
@@ -47,12 +50,16 @@ private:
         std::weak_ptr<const Texture2D> source;
         std::uint64_t version = 0;
         SdlTexturePtr texture;
+        bool opaque = false; // every texel's alpha is full
         std::uint64_t lastFrame = 0;
     };
 
     // The texture's SDL copy, uploaded once per version and orientation: bottom row first for
-    // triangles (v = 0 samples the bottom), or upright for a straight copy.
-    SDL_Texture* Upload(const std::shared_ptr<Texture2D>& texture, bool upright);
+    // triangles (v = 0 samples the bottom), or upright for a straight copy. None when it has no
+    // pixels or could not be created.
+    const CachedTexture* Upload(const std::shared_ptr<Texture2D>& texture, bool upright);
+    // The blend mode for drawing pixels that are all opaque or not.
+    SDL_BlendMode BlendFor(bool opaque) const;
     // Draws the run of commands from `first` that share its soft-edged clip; returns its end.
     std::size_t DrawSoftEdged(std::span<const DrawCommand> commands, std::size_t first, SDL_Point output);
     void DrawOne(const DrawCommand& command, SDL_Point output);

@@ -15,7 +15,6 @@ namespace Engine {
 namespace {
 
 constexpr float MaxDeltaTime = 1.0f / 3.0f;
-constexpr Uint32 BusyFrameMilliseconds = 16;
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -42,11 +41,8 @@ SdlWindowApp::SdlWindowApp(World& world, WindowOptions options)
         return;
     }
     SetIcon(options.icon);
-    SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 && mode.refresh_rate > 0)
-        m_RefreshMilliseconds = static_cast<Uint32>(1000 / mode.refresh_rate);
+    RefreshRate();
     RefreshScreenSize();
-    m_LastPumped = SDL_GetTicks64();
 }
 
 // Opening a renderer takes the driver's whole start-up (most of the time before the first frame
@@ -65,9 +61,6 @@ bool SdlWindowApp::OpenRenderer() {
         return false;
     }
     m_Renderer = std::make_unique<SdlRenderer>(*m_SdlRenderer);
-    SDL_RendererInfo info{};
-    m_Vsync =
-        SDL_GetRendererInfo(m_SdlRenderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     RefreshScreenSize();
     return true;
 }
@@ -89,7 +82,6 @@ void SdlWindowApp::SetIcon(const std::filesystem::path& icon) {
 int SdlWindowApp::Run() {
     if (!Ready())
         return 1;
-    m_LastPumped = SDL_GetTicks64();
     do
         WaitForEvents();
     while (Pump());
@@ -98,17 +90,14 @@ int SdlWindowApp::Run() {
 
 // The events stay queued for Pump.
 void SdlWindowApp::WaitForEvents() const {
-    if (!Busy()) {
+    if (Busy()) {
+        // Something is moving or an event asked for a frame: wake for the next refresh, and take
+        // the events that come before it (a fast mouse sends hundreds a second) into that frame.
+        SDL_WaitEventTimeout(nullptr, m_Pacer.MillisecondsUntilDue(FramePacer::Clock::now()));
+    } else {
         // A still page: sleep until the system has something for us.
         SDL_WaitEvent(nullptr);
-        return;
     }
-    // Something is moving: wake for the next frame even without events.
-    const Uint64 sinceFrame = SDL_GetTicks64() - m_LastPumped;
-    const Uint32 wait = sinceFrame >= BusyFrameMilliseconds || m_FrameWanted
-                            ? 0
-                            : BusyFrameMilliseconds - static_cast<Uint32>(sinceFrame);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
 }
 
 bool SdlWindowApp::Pump() {
@@ -121,10 +110,9 @@ bool SdlWindowApp::Pump() {
     m_Closed = !running;
     if (m_Closed)
         return false;
-    if (Busy()) {
-        const Uint64 now = SDL_GetTicks64();
-        Frame(std::min(static_cast<float>(now - m_LastPumped) / 1000.0f, MaxDeltaTime), true);
-        m_LastPumped = now;
+    // A host that calls every frame at the display's pace (a browser) is paced already.
+    if (Busy() && (!m_SelfPaced || FrameDue())) {
+        Frame(StartFrame(), true);
         m_FrameWanted = false;
     }
     return !m_Closed; // a renderer that could not open closes the window: nothing can be shown
@@ -143,25 +131,25 @@ bool SdlWindowApp::StepFrame() {
     if (m_Closed)
         return false;
     shown = shown || m_World.NeedsFrame();
-    WaitForRefresh(shown);
-    const Uint64 now = SDL_GetTicks64();
-    // The first frame has no previous one: it runs one refresh of time.
-    const float elapsed =
-        static_cast<float>(m_LastFrame ? now - *m_LastFrame : Uint64{m_RefreshMilliseconds});
-    Frame(m_ScriptedFrameTime > 0.0f ? m_ScriptedFrameTime : std::min(elapsed / 1000.0f, MaxDeltaTime),
-          shown);
-    m_LastFrame = now;
+    if (m_SelfPaced)
+        SDL_Delay(static_cast<Uint32>(m_Pacer.MillisecondsUntilDue(FramePacer::Clock::now())));
+    const float measured = StartFrame();
+    Frame(m_ScriptedFrameTime > 0.0f ? m_ScriptedFrameTime : measured, shown);
     return true;
 }
 
-// A vsynced present waits for the display itself; otherwise, and for a frame that is not
-// presented, frames are spaced by its refresh.
-void SdlWindowApp::WaitForRefresh(bool presenting) const {
-    if (!m_SelfPaced || (m_Vsync && presenting) || !m_LastFrame)
-        return;
-    const Uint64 since = SDL_GetTicks64() - *m_LastFrame;
-    if (since < m_RefreshMilliseconds)
-        SDL_Delay(m_RefreshMilliseconds - static_cast<Uint32>(since));
+bool SdlWindowApp::FrameDue() const {
+    return m_Pacer.UntilDue(FramePacer::Clock::now()).count() == 0;
+}
+
+// The game time of a frame starting now: the time since the previous one, capped; the first frame
+// has no previous one and runs one refresh of time.
+float SdlWindowApp::StartFrame() {
+    const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+    const FramePacer::Clock::duration elapsed = m_LastFrame ? now - *m_LastFrame : m_Pacer.Interval();
+    m_Pacer.Started(now);
+    m_LastFrame = now;
+    return std::min(std::chrono::duration<float>(elapsed).count(), MaxDeltaTime);
 }
 
 bool SdlWindowApp::SaveScreenshot(const std::filesystem::path& file) {
@@ -172,6 +160,15 @@ bool SdlWindowApp::SaveScreenshot(const std::filesystem::path& file) {
         return false;
     const SdlSurfacePtr frame = m_Renderer->ReadFrame();
     return frame && SdlPictureCodec::WritePng(*frame, file);
+}
+
+std::optional<FramePixels> SdlWindowApp::CaptureFrame() {
+    if (!Ready() || !Draw())
+        return std::nullopt;
+    const SdlSurfacePtr frame = m_Renderer->ReadFrame();
+    if (!frame)
+        return std::nullopt;
+    return SdlRenderer::ToPixels(*frame);
 }
 
 bool SdlWindowApp::Draw() {
@@ -207,6 +204,8 @@ bool SdlWindowApp::Handle(const SDL_Event& event, bool& running) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             RefreshScreenSize();
+        if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            RefreshRate();
         return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN;
     case SDL_MOUSEBUTTONDOWN:
@@ -235,6 +234,8 @@ bool SdlWindowApp::Handle(const SDL_Event& event, bool& running) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         return HandleFinger(event.tfinger);
+    case SDL_KEYDOWN:
+        return HandleKey(event.key);
     default:
         return false;
     }
@@ -273,6 +274,31 @@ bool SdlWindowApp::HandleFinger(const SDL_TouchFingerEvent& finger) {
     return true;
 }
 
+// The keys the UI answers to. Held arrows, page keys and Tab repeat, as a person holding Down
+// expects; a held Enter or Escape acts once, so that it cannot run through pages.
+bool SdlWindowApp::HandleKey(const SDL_KeyboardEvent& key) {
+    static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+        {SDLK_TAB, Key::Tab},           {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
+        {SDLK_SPACE, Key::Space},       {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_AC_BACK, Key::Back},      {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},   {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    };
+    const auto* known = std::find_if(std::begin(Keys), std::end(Keys),
+                                     [&](const auto& entry) { return entry.first == key.keysym.sym; });
+    if (known == std::end(Keys))
+        return false;
+    KeyEvent event;
+    event.key = known->second;
+    event.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    event.alt = (key.keysym.mod & KMOD_ALT) != 0;
+    event.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    if (key.repeat && (event.IsSubmit() || event.IsBack()))
+        return false;
+    Input::Current().PushKey(event);
+    return true;
+}
+
 void SdlWindowApp::PushPointer(PointerEvent::Type type, Vector2 position, int pointerId) {
     PointerEvent pointer;
     pointer.type = type;
@@ -296,6 +322,13 @@ Vector2 SdlWindowApp::FromWindow(int x, int y) const {
 
 Vector2 SdlWindowApp::FromFinger(float x, float y) const {
     return {x * static_cast<float>(m_DrawableWidth), (1.0f - y) * static_cast<float>(m_DrawableHeight)};
+}
+
+// The display the window is on sets the pace; a driver that reports no rate gets 60 Hz.
+void SdlWindowApp::RefreshRate() {
+    SDL_DisplayMode mode{};
+    const int hertz = SDL_GetWindowDisplayMode(m_Window.get(), &mode) == 0 ? mode.refresh_rate : 0;
+    m_Pacer.SetInterval(FramePacer::IntervalForRefreshRate(hertz));
 }
 
 // The renderer's output is the measure once it is open; before, the window's size in pixels.

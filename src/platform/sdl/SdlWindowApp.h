@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FramePacer.h"
 #include "platform/device/PointerEvent.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/device/Touch.h"
@@ -53,8 +54,8 @@ public:
     // Runs frames until the window is closed; returns the exit status.
     int Run();
     // One turn of Run without its wait: delivers the waiting events, then runs, draws and
-    // presents a frame when an event or something moving wants one. False once the window has
-    // been closed. A browser calls it once per animation frame.
+    // presents a frame when an event or something moving wants one and the refresh is due. False
+    // once the window has been closed. A browser calls it once per animation frame.
     bool Pump();
     // A frame is wanted: an event not yet answered, or something moving.
     bool Busy() const { return m_FrameWanted || m_World.NeedsFrame(); }
@@ -65,20 +66,24 @@ public:
     bool StepFrame() override;
     // Draws the current frame again and writes it as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    std::optional<FramePixels> CaptureFrame() override;
     const std::string* LatestOpened() const override { return m_Recorder ? m_Recorder->Latest() : nullptr; }
 
 private:
     bool Handle(const SDL_Event& event, bool& running);
     void PushPointer(PointerEvent::Type type, Vector2 position, int pointerId);
+    bool HandleKey(const SDL_KeyboardEvent& key);
     bool HandleFinger(const SDL_TouchFingerEvent& finger);
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromFinger(float x, float y) const;
     void RefreshScreenSize();
+    void RefreshRate();
     void Frame(float deltaTime, bool shown);
     bool OpenRenderer();
     // False when no renderer could be opened: the window is closed then.
     bool Draw();
-    void WaitForRefresh(bool presenting) const;
+    bool FrameDue() const;
+    float StartFrame();
     // Sleeps in the event wait until an event comes, or while busy until the next frame is due.
     void WaitForEvents() const;
     void SetIcon(const std::filesystem::path& icon);
@@ -91,15 +96,14 @@ private:
     DrawSource m_DrawSource;
     std::vector<DrawCommand> m_Commands;
     RecordingUrlOpener* m_Recorder = nullptr;
-    bool m_Vsync = false;
     bool m_SelfPaced = true;
     float m_ScriptedFrameTime = 0.0f;
     bool m_FrameWanted = true; // the first frame is always drawn
-    Uint64 m_LastPumped = 0;   // when Pump last ran a frame
     bool m_Closed = false;     // no more frames: the window was closed, or no renderer could be opened
     bool m_RendererFailed = false;
-    Uint32 m_RefreshMilliseconds = 16;
-    std::optional<Uint64> m_LastFrame; // of the scripted frames
+    // Vsync or not, frames are never closer than the display's refresh (see FramePacer).
+    FramePacer m_Pacer;
+    std::optional<FramePacer::Clock::time_point> m_LastFrame;
     std::vector<Touch> m_Touches;
     std::vector<SDL_FingerID> m_FingerSlots;
     int m_DrawableWidth = 0;

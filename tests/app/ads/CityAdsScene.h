@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlBackendServices.h"
 #include "support/TestWorld.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,15 @@ protected:
                     "\"}";
         return json + "]}";
     }
+    // The first bytes of a PNG that declares itself width x height: enough for its header, which
+    // is all that is read of a picture refused by its size.
+    static std::string DeclaredPng(std::uint32_t width, std::uint32_t height) {
+        std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t side : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                header += static_cast<char>((side >> shift) & 0xFF);
+        return header + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    }
     // Serves the list and a real picture for each of its ads (the samples in turn).
     void ServeList(const std::vector<Ad>& ads) {
         web.Respond(ListUrl, Body(List(ads)));
@@ -64,7 +74,9 @@ protected:
             web.Respond(ads[i].url, Body(Sample(samples[i % 5])));
     }
     // Starts the resolver and the catalogue, and runs until the list has been read.
-    Corvane::Quintara::Ads::CustomAds& StartCatalogue(const std::string& marker = "_small") {
+    Corvane::Quintara::Ads::CustomAds&
+    StartCatalogue(const std::string& marker = "_small",
+                   const Corvane::Quintara::Ads::AdPictureLimits& limits = {}) {
         auto& helper = scene()
                            .CreateGameObject("GeolocalizationHelper")
                            .AddComponent<Corvane::Quintara::Geolocalization::GeolocalizationHelper>();
@@ -73,6 +85,7 @@ protected:
             scene().CreateGameObject("CustomAds").AddComponent<Corvane::Quintara::Ads::CustomAds>();
         catalogue.SetUrl("https://ads.test/");
         catalogue.SetSmallAdSufix(marker);
+        catalogue.SetPictureLimits(limits);
         for (int frame = 0; frame < 20 && !log.Contains("Searching city: https://ads.test/saopaulocampinas");
              ++frame)
             Frames(1);

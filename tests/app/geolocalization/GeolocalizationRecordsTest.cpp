@@ -3,6 +3,7 @@
 #include "app/geolocalization/URLCleaner.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -81,9 +82,26 @@ TEST(GeocodeResponse, AnswersWithoutAResultAreReadableAndEmpty) {
 }
 
 TEST(GeocodeResponse, AnotherRootOrTextThatIsNoXmlIsUnreadable) {
-    for (const char* text : {"<geocodeResponse/>", "<x:GeocodeResponse xmlns:x=\"u\"/>", "", "{\"city\":1}",
-                             "<GeocodeResponse><result>"})
+    const std::string answer = Campinas;
+    for (const std::string& text :
+         {std::string("<geocodeResponse/>"), std::string("<x:GeocodeResponse xmlns:x=\"u\"/>"), std::string(),
+          std::string("{\"city\":1}"), std::string("<GeocodeResponse><result>"),
+          std::string("junk<GeocodeResponse/>"), answer + "<GeocodeResponse/>", answer + "trailing",
+          std::string(
+              "<GeocodeResponse><result><address_component><long_name>A&bogus;B</long_name>"
+              "<type>administrative_area_level_2</type></address_component></result></GeocodeResponse>")})
         EXPECT_FALSE(GeocodeResponse::FromXml(text).Ok()) << text;
+}
+
+TEST(GeocodeResponse, ANameIsAllTheTextOfItsElement) {
+    const auto read = GeocodeResponse::FromXml(
+        "<GeocodeResponse><result><address_component><long_name>Cid<!--c-->ade</long_name>"
+        "<type>administrative_area_level_2</type></address_component><address_component>"
+        "<long_name>S\u00e3o <![CDATA[Paulo]]></long_name><type>administrative_area_level_1</type>"
+        "</address_component></result></GeocodeResponse>");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().City(), "Cidade");
+    EXPECT_EQ(read.Value().State(), "S\u00e3o Paulo");
 }
 
 TEST(LocalizationStructure, ReadsTheThreeKeysExactly) {

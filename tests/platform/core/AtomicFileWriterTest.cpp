@@ -2,6 +2,7 @@
 
 #include "support/FileSizeLimit.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -89,6 +90,24 @@ TEST_F(AtomicFileWriterTest, AWriterDroppedWithoutCommitLeavesNothing) {
     }
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(FilesIn(folder), 0u);
+}
+
+TEST_F(AtomicFileWriterTest, ANewFileNeverReplacesOneOfItsName) {
+    std::ofstream(target) << "kept";
+    std::vector<std::filesystem::path> placed;
+    for (const char* text : {"first", "second"}) {
+        AtomicFileWriter writer(target);
+        writer.Write(text, std::strlen(text));
+        std::filesystem::path where;
+        ASSERT_TRUE(writer.CommitWithoutReplacing(where)) << writer.Error();
+        placed.push_back(where);
+    }
+    EXPECT_EQ(Read(target), "kept");
+    EXPECT_EQ(placed,
+              (std::vector<std::filesystem::path>{folder / "picture-2.png", folder / "picture-3.png"}));
+    EXPECT_EQ(Read(placed[0]), "first");
+    EXPECT_EQ(Read(placed[1]), "second");
+    EXPECT_EQ(FilesIn(folder), 3u);
 }
 
 } // namespace

@@ -80,7 +80,19 @@ TEST(XmlReader, ReadsElementsByExactNameInDocumentOrder) {
     EXPECT_FALSE(read.Value().Child("w"));
 }
 
-TEST(XmlReader, RefusesDoctypesEntitiesMalformedAndOversizedText) {
+TEST(XmlReader, AnElementsTextIsAllItsOwnCharacterData) {
+    const auto read =
+        XmlReader::ReadRoot("<r><a>Cid<!--c-->ade</a><b>Cid<![CDATA[ad]]>e</b>"
+                            "<c>x<i>not mine</i>y<?pi z?>z</c><d>&#x43;&amp;<![CDATA[&lt;]]></d></r>");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().Child("a")->Text(), "Cidade");
+    EXPECT_EQ(read.Value().Child("b")->Text(), "Cidade");
+    EXPECT_EQ(read.Value().Child("c")->Text(), "xyz");
+    EXPECT_EQ(read.Value().Child("c")->Child("i")->Text(), "not mine");
+    EXPECT_EQ(read.Value().Child("d")->Text(), "C&&lt;");
+}
+
+TEST(XmlReader, RefusesTextThatIsNotWellFormedXml) {
     const std::string billionLaughs = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">"
                                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><l>&b;</l>";
     const struct {
@@ -89,17 +101,41 @@ TEST(XmlReader, RefusesDoctypesEntitiesMalformedAndOversizedText) {
     } cases[] = {
         {"entity bomb", billionLaughs},
         {"external entity", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>"},
+        {"bare DOCTYPE", "<!DOCTYPE r><r/>"},
+        {"undefined entity", "<r>A&bogus;B</r>"},
+        {"junk before the root", "junk<r/>"},
+        {"a second root", "<r><a>1</a></r><r/>"},
+        {"text after the root", "<r/>trailing"},
+        {"two declarations", "<?xml version=\"1.0\"?><?xml version=\"1.0\"?><r/>"},
         {"not closed", "<GeocodeResponse><result>"},
+        {"crossed tags", "<r><a></r></a>"},
+        {"invalid UTF-8", "<r>\xff\xfe</r>"},
+        {"a control character", "<r>\x1b[31m</r>"},
+        {"a control character by reference", "<r>&#27;</r>"},
         {"garbage", "{\"not\":\"xml\"}"},
         {"empty", ""},
+        {"white space only", " \n"},
         {"nested too deep", Nested(40, "<a>", "</a>")},
     };
-    for (const auto& c : cases)
-        EXPECT_FALSE(XmlReader::ReadRoot(c.text).Ok()) << c.name;
-    // An entity no one declared stays as written: nothing is looked up.
-    EXPECT_EQ(XmlReader::ReadRoot("<r>&x;</r>").Value().Text(), "&x;");
+    for (const auto& c : cases) {
+        const auto read = XmlReader::ReadRoot(c.text);
+        EXPECT_FALSE(read.Ok()) << c.name;
+        EXPECT_FALSE(read.Error().empty()) << c.name;
+    }
+}
+
+TEST(XmlReader, TheByteCapAndDepthLimitAreTheCallersOwn) {
     const std::string small = "<r>text</r>";
     EXPECT_FALSE(XmlReader::ReadRoot(small, DataLimits{small.size() - 1, 32}).Ok());
+    EXPECT_TRUE(XmlReader::ReadRoot(small, DataLimits{small.size(), 32}).Ok());
+    EXPECT_TRUE(XmlReader::ReadRoot(Nested(6, "<a>", "</a>"), DataLimits{1024, 6}).Ok());
+    EXPECT_FALSE(XmlReader::ReadRoot(Nested(7, "<a>", "</a>"), DataLimits{1024, 6}).Ok());
+}
+
+TEST(XmlReader, ReadsADeclaredEncodingAsUtf8) {
+    const auto read = XmlReader::ReadRoot("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>S\xe3o</r>");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().Text(), "S\u00e3o");
 }
 
 } // namespace

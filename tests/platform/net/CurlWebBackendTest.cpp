@@ -110,6 +110,12 @@ TEST_F(CurlWebBackendTest, EveryFaultEndsTheRequestWithAReadableError) {
     server.Answer("/to-ftp", LocalWebServer::Redirect("ftp://127.0.0.1/ads"));
     server.Answer("/to-file", LocalWebServer::Redirect("file:///etc/passwd"));
     server.Answer("/loop", LocalWebServer::Redirect(server.Url("/loop")));
+    server.Answer("/one-huge-header", {"HTTP/1.1 200 OK\r\nX-Huge: " + std::string(1 << 20, 'h') +
+                                       "\r\nContent-Length: 2\r\n\r\n{}"});
+    std::string manyHeaders = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < 1024; ++i)
+        manyHeaders += "X-Many-" + std::to_string(i) + ": " + std::string(1000, 'm') + "\r\n";
+    server.Answer("/many-headers", {manyHeaders + "Content-Length: 2\r\n\r\n{}"});
     const struct {
         const char* name;
         std::string url;
@@ -127,6 +133,8 @@ TEST_F(CurlWebBackendTest, EveryFaultEndsTheRequestWithAReadableError) {
         {"a redirect to a file", server.Url("/to-file"), "", ""},
         {"endless redirects", server.Url("/loop"), "", ""},
         {"an unknown scheme", "gopher://127.0.0.1/", "", ""},
+        {"a 1 MB header line", server.Url("/one-huge-header"), "response header is over the limit", ""},
+        {"1 MB of header lines", server.Url("/many-headers"), "response header is over the limit", ""},
     };
     for (const auto& c : cases) {
         const WebRequest request = Fetch(c.url);
@@ -185,12 +193,13 @@ TEST_F(CurlWebBackendTest, PicturesDecodeOnlyWhenTheyAreSmallEnoughPictures) {
     WebRequestOptions picture;
     picture.bodyCap = WebRequestOptions::PictureBodyCap;
 
-    const WebRequest cafe = Fetch(server.Url("/cafe.png"), picture);
-    ASSERT_NE(cafe.texture(), nullptr);
-    EXPECT_EQ(cafe.texture()->Width(), 912);
-    EXPECT_EQ(cafe.texture()->Height(), 360);
+    // Without a decode queue the world decodes at once.
+    const auto cafe = Fetch(server.Url("/cafe.png"), picture).DecodePicture().texture();
+    ASSERT_NE(cafe, nullptr);
+    EXPECT_EQ(cafe->Width(), 912);
+    EXPECT_EQ(cafe->Height(), 360);
     for (const char* path : {"/text.png", "/huge.png", "/wide.png", "/missing.png"})
-        EXPECT_EQ(Fetch(server.Url(path), picture).texture(), nullptr) << path;
+        EXPECT_EQ(Fetch(server.Url(path), picture).DecodePicture().texture(), nullptr) << path;
 }
 
 } // namespace

@@ -81,7 +81,8 @@ TEST(WebRequestWithoutBackend, FailsAtOnceWithAReadableError) {
     const WebRequest request = WebRequest::Get("http://a.test/");
     EXPECT_TRUE(request.isDone());
     EXPECT_EQ(request.error(), "No web access in this run");
-    EXPECT_EQ(request.texture(), nullptr);
+    EXPECT_TRUE(request.DecodePicture().isDone());
+    EXPECT_EQ(request.DecodePicture().texture(), nullptr);
 }
 
 } // namespace

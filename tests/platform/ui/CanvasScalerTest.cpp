@@ -73,6 +73,28 @@ TEST_F(CanvasScalerFollowsTheScreen, ACanvasWithoutScalerIsOneToOne) {
     EXPECT_EQ(canvas.GetRectTransform()->Size(), (Vector2{450, 800}));
 }
 
+// Expand keeps the whole reference on screen: the short side of the shape decides, and the canvas
+// grows along the other.
+TEST_F(CanvasScalerFollowsTheScreen, ExpandFitsTheWholeReferenceInEitherShape) {
+    struct Case {
+        int width, height;
+        float scale;
+        Vector2 canvas;
+    };
+    for (const Case c :
+         {Case{1080, 1920, 1.0f, {1080, 1920}}, Case{800, 450, 450 / 1920.0f, {3413.33f, 1920}},
+          Case{300, 900, 300 / 1080.0f, {1080, 3240}}, Case{768, 1024, 1024 / 1920.0f, {1440, 1920}}}) {
+        Engine::Screen::Current().SetSize(c.width, c.height);
+        auto& canvas = MakeCanvas();
+        canvas.GetComponent<Engine::CanvasScaler>()->SetScreenMatchMode(
+            Engine::CanvasScaler::ScreenMatchMode::Expand);
+        Frames(1);
+        EXPECT_NEAR(canvas.GetRectTransform()->LocalScale().x, c.scale, 1e-5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(canvas.GetRectTransform()->Size().x, c.canvas.x, 0.05f) << c.width << "x" << c.height;
+        EXPECT_NEAR(canvas.GetRectTransform()->Size().y, c.canvas.y, 0.05f) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(CanvasScalerFollowsTheScreen, ConstantPixelSizeUsesTheScaleFactor) {
     auto& canvas = MakeCanvas();
     auto& scaler = *canvas.GetComponent<Engine::CanvasScaler>();

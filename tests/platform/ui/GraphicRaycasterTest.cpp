@@ -46,6 +46,17 @@ TEST_F(Raycasting, TheRectangleEdgesCount) {
         EXPECT_TRUE(NamesAt(point).empty()) << point.x << ", " << point.y;
 }
 
+// Padding moves each edge of the hit area on its own: negative grows it, positive shrinks it.
+TEST_F(Raycasting, RaycastPaddingMovesTheEdgesOfTheHitArea) {
+    GameObject& box = Box("box", {100, 100, 200, 200});
+    box.GetComponent<Engine::Graphic>()->SetRaycastPadding({-20, -30, 10, 0});
+    EXPECT_THAT(NamesAt({85, 200}), testing::ElementsAre("box"));
+    EXPECT_THAT(NamesAt({200, 75}), testing::ElementsAre("box"));
+    EXPECT_TRUE(NamesAt({295, 200}).empty());
+    EXPECT_TRUE(NamesAt({200, 305}).empty());
+    EXPECT_TRUE(NamesAt({75, 200}).empty());
+}
+
 TEST_F(Raycasting, SkipsGraphicsThatCannotBeHit) {
     const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> cases = {
         {"not a raycast target",

@@ -230,3 +230,43 @@ TEST_F(Texts, EmptyTextDrawsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Best fit sets a label at the largest size that fits its box, never under the minimum; off, the
+// label keeps its size whatever its box.
+TEST_F(Texts, BestFitShrinksALabelToItsBoxDownToTheMinimum) {
+    InstallFakeFonts();
+    Text& line = MakeText("ABCDEFGHIJ", {150, 100}, 40);
+    line.SetHorizontalOverflow(Text::WrapMode::Overflow);
+    Frames(1);
+    EXPECT_EQ(line.EffectiveFontSize(), 40);
+    line.SetBestFitMinSize(20);
+    Frames(1);
+    EXPECT_EQ(line.EffectiveFontSize(), 31) << "ten glyphs of 15 (half of 31, rounded down) fill 150";
+    EXPECT_LE(line.PreferredWidth(), 150.0f);
+
+    Text& narrow = MakeText("ABCDEFGHIJ", {50, 100}, 40);
+    narrow.SetHorizontalOverflow(Text::WrapMode::Overflow);
+    narrow.SetBestFitMinSize(20);
+    Frames(1);
+    EXPECT_EQ(narrow.EffectiveFontSize(), 20);
+
+    Text& wrapped = MakeText("AAAA BBBB CCCC", {200, 50}, 40);
+    wrapped.SetBestFitMinSize(10);
+    Frames(1);
+    const int fitted = wrapped.EffectiveFontSize();
+    EXPECT_LT(fitted, 40);
+    EXPECT_LE(wrapped.PreferredHeight(), 50.0f);
+    wrapped.SetFontSize(fitted + 1);
+    wrapped.SetBestFitMinSize(fitted + 1);
+    Frames(1);
+    EXPECT_GT(wrapped.PreferredHeight(), 50.0f) << "one size more no longer fits";
+
+    Text& roomy = MakeText("AB", {200, 100}, 40);
+    roomy.SetBestFitMinSize(20);
+    Frames(1);
+    EXPECT_EQ(roomy.EffectiveFontSize(), 40);
+}
+
+} // namespace

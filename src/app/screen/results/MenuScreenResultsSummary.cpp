@@ -16,18 +16,21 @@ std::string MenuScreenResultsSummary::WholePercent(float rating) {
     return std::to_string(static_cast<int>(std::fmin(percent, 100.0f)));
 }
 
-void MenuScreenResultsSummary::OnEnable() {
-    if (!m_Label)
-        return;
+std::string MenuScreenResultsSummary::Lines(const std::string& pattern) {
     std::string lines;
     for (const Stressors::Stressor* stressor : Player::SelectedStressors()) {
         if (!lines.empty())
             lines += '\n';
-        lines += PatternText::Fill(m_LinePattern, {Engine::TextCase::ToUpper(stressor->Keyword()),
-                                                   WholePercent(stressor->Influent()),
-                                                   WholePercent(stressor->MyInfluence())});
+        lines += PatternText::Fill(pattern, {Engine::TextCase::ToUpper(stressor->Keyword()),
+                                             WholePercent(stressor->Influent()),
+                                             WholePercent(stressor->MyInfluence())});
     }
-    m_Label->SetText(std::move(lines));
+    return lines;
+}
+
+void MenuScreenResultsSummary::OnEnable() {
+    if (m_Label)
+        m_Label->SetText(Lines(m_LinePattern));
 }
 
 } // namespace Corvane::Quintara::Screen::Results

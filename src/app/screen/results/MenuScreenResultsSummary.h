@@ -20,6 +20,8 @@ public:
 
     // A rating of 0 to 1 as a whole percentage, halves to the even neighbour ("80").
     static std::string WholePercent(float rating);
+    // The lines of the current selection in `pattern`.
+    static std::string Lines(const std::string& pattern);
 
 protected:
     void OnEnable() override;

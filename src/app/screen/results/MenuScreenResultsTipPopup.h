@@ -3,6 +3,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/tasks/Task.h"
 #include "platform/ui/widgets/Text.h"
 
 #include <string>
@@ -10,7 +11,8 @@
 namespace Corvane::Quintara::Screen::Results {
 
 // The popup that shows one tip. Its own animator brings it in on "In" and takes it away on "Out";
-// the code never switches the popup's object on or off.
+// the code never switches the popup's object on or off. The keyboard's focus goes into it once it
+// shows (its controls take focus only then) and back where it was when it goes.
 class MenuScreenResultsTipPopup : public Engine::Behaviour {
 public:
     // Authored: the texts for the tip's title and its text, and the popup's scrolling content.
@@ -28,10 +30,12 @@ public:
 
 private:
     void SetTrigger(const char* trigger);
+    Engine::Task TakeFocus();
 
     Engine::Handle<Engine::Text> m_Title;
     Engine::Handle<Engine::Text> m_Description;
     Engine::Handle<Engine::RectTransform> m_Content;
+    Engine::Handle<Engine::GameObject> m_FocusBefore;
 };
 
 } // namespace Corvane::Quintara::Screen::Results

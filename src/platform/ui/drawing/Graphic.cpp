@@ -94,9 +94,21 @@ bool Graphic::IsRaycastLocationValid(Vector2) const {
     return true;
 }
 
-bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const {
+Rect Graphic::HitRect() const {
     const RectTransform* rect = GetGameObject().GetRectTransform();
-    return rect && rect->WorldRect().Contains(screenPoint);
+    if (!rect)
+        return {};
+    const Rect world = rect->WorldRect();
+    const Rect local = rect->GetRect();
+    const float scaleX = local.width != 0.0f ? world.width / local.width : 1.0f;
+    const float scaleY = local.height != 0.0f ? world.height / local.height : 1.0f;
+    const Vector4& p = m_RaycastPadding;
+    return {world.x + p.x * scaleX, world.y + p.y * scaleY, world.width - (p.x + p.z) * scaleX,
+            world.height - (p.y + p.w) * scaleY};
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const {
+    return GetGameObject().GetRectTransform() && HitRect().Contains(screenPoint);
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

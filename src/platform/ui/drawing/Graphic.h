@@ -4,6 +4,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/core/Vector4.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/drawing/ICanvasRaycastFilter.h"
 #include "platform/ui/drawing/Texture2D.h"
@@ -77,7 +78,14 @@ public:
 
     // Hit-test filter of this graphic alone (default: true). screenPoint in screen pixels.
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
-    // True when the point lies inside the graphic's world rectangle.
+    // Grows (negative) or shrinks (positive) the area that takes the pointer, edge by edge: left,
+    // bottom, right, top, in the graphic's own units. A control drawn small can take presses on
+    // a larger area, up to its neighbours.
+    const Vector4& RaycastPadding() const { return m_RaycastPadding; }
+    void SetRaycastPadding(const Vector4& padding) { m_RaycastPadding = padding; }
+    // The world rectangle with the raycast padding applied.
+    Rect HitRect() const;
+    // True when the point lies inside the hit rectangle.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // The full hit test a raycaster uses after ContainsScreenPoint: the graphic must be active and
     // enabled, and every enabled filter on its object and its ancestors (up to and including the
@@ -119,6 +127,7 @@ private:
 
     Color m_Color = Color::White();
     Color m_RendererColor = Color::White();
+    Vector4 m_RaycastPadding;
     bool m_RaycastTarget = true;
     bool m_VerticesDirty = false;
     bool m_MaterialDirty = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/drawing/PictureHeader.h"
 #include "platform/ui/drawing/Texture2D.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ public:
     // its pixels on their first use (see Texture2D). None when the header is no picture; bytes
     // that fail to decode later give a transparent picture and a log line.
     virtual std::shared_ptr<Texture2D> DecodeOnFirstUse(std::vector<std::uint8_t> bytes) = 0;
+    // The pixels of bytes whose header was read and accepted, rows bottom to top; empty unless the
+    // whole picture decodes to the header's size. It logs nothing and touches nothing but what it
+    // is given, so a decode queue may run it on any thread.
+    virtual std::vector<Color32> DecodePixels(std::span<const std::uint8_t> bytes,
+                                              const PictureHeader& header) const = 0;
 };
 
 } // namespace Engine

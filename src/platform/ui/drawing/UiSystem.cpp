@@ -53,6 +53,10 @@ void UiSystem::CollectDrawCommands(std::vector<DrawCommand>& out) const {
     m_DrawList.Collect(m_RootScratch, out);
 }
 
+void UiSystem::CollectDrawCommands(Canvas& root, std::vector<DrawCommand>& out) const {
+    m_DrawList.Collect({&root}, out);
+}
+
 std::vector<DrawCommand> UiSystem::CollectDrawCommands() const {
     std::vector<DrawCommand> commands;
     CollectDrawCommands(commands);

@@ -37,6 +37,8 @@ public:
     // The frame's draw commands, back to front, into a caller's vector (reusing its storage).
     void CollectDrawCommands(std::vector<DrawCommand>& out) const;
     std::vector<DrawCommand> CollectDrawCommands() const;
+    // The draw commands of one root canvas alone: for a picture painted away from the screen.
+    void CollectDrawCommands(Canvas& root, std::vector<DrawCommand>& out) const;
 
     // The active, enabled root canvases in draw order.
     std::vector<Canvas*> RootCanvases() const;

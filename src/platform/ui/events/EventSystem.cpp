@@ -13,6 +13,7 @@
 #include "platform/ui/events/IPointerDownHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
 #include "platform/ui/events/IScrollHandler.h"
+#include "platform/ui/events/LiveHandlers.h"
 
 #include <algorithm>
 
@@ -20,40 +21,10 @@ namespace Engine {
 
 namespace {
 
-// A handler counts only while it could run: a behaviour must be enabled on an active object.
-template <class Handler>
-std::vector<Handler*> LiveHandlers(const GameObject& object) {
-    std::vector<Handler*> live;
-    if (!object.ActiveInHierarchy())
-        return live;
-    for (Handler* handler : object.GetComponents<Handler>()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(handler);
-        if (!behaviour || behaviour->IsActiveAndEnabled())
-            live.push_back(handler);
-    }
-    return live;
-}
-
-template <class Handler>
-GameObject* NearestHandler(GameObject* start) {
-    for (Transform* node = start ? &start->GetTransform() : nullptr; node; node = node->Parent())
-        if (!LiveHandlers<Handler>(node->GetGameObject()).empty())
-            return &node->GetGameObject();
-    return nullptr;
-}
-
-// Calls every live handler on the object; one handler may switch off the next, so liveness is
-// asked again before each call.
 template <class Handler>
 void Execute(const Handle<GameObject>& target, void (Handler::*method)(const PointerEventData&),
              const PointerEventData& eventData) {
-    if (!target)
-        return;
-    for (Handler* handler : LiveHandlers<Handler>(*target)) {
-        const auto live = LiveHandlers<Handler>(*target);
-        if (std::find(live.begin(), live.end(), handler) != live.end())
-            (handler->*method)(eventData);
-    }
+    ForEachLiveHandler<Handler>(target, [&](Handler& handler) { (handler.*method)(eventData); });
 }
 
 } // namespace
@@ -95,6 +66,11 @@ void EventSystem::RunPhase(FramePhase phase) {
         if (!IsActiveAndEnabled())
             return;
         Deliver(event);
+    }
+    for (const KeyEvent& key : Input::Current().TakeKeys()) {
+        if (!IsActiveAndEnabled())
+            return;
+        m_Focus.Deliver(key);
     }
 }
 
@@ -173,9 +149,21 @@ void EventSystem::Press(PointerState& pointer, Vector2 position) {
     data.eligibleForClick = true;
     data.dragging = false;
     pointer.down = true;
+    FocusPressed(hit);
     pointer.dragThreshold = DragThresholdAt(data.pointerCurrentRaycast);
     Execute(data.pointerPress, &IPointerDownHandler::OnPointerDown, data);
     Execute(data.pointerDrag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, data);
+}
+
+// A person who taps sees no ring; the keys, used next, go on from the control tapped. Nothing
+// scrolls: the release must land where the press did.
+void EventSystem::FocusPressed(GameObject* hit) {
+    m_Focus.SetVisible(false);
+    for (Transform* node = hit ? &hit->GetTransform() : nullptr; node; node = node->Parent())
+        if (KeyboardFocus::CanTakeFocus(node->GetGameObject())) {
+            m_Focus.Focus(&node->GetGameObject(), KeyboardFocus::Reveal::StayPut);
+            return;
+        }
 }
 
 void EventSystem::Move(PointerState& pointer, Vector2 position) {

@@ -3,6 +3,7 @@
 #include "platform/device/PointerEvent.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FrameSystem.h"
+#include "platform/ui/events/KeyboardFocus.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/RaycastResult.h"
 
@@ -11,8 +12,9 @@
 
 namespace Engine {
 
-// Turns the queued raw pointer events into presses, clicks, drags and wheel scrolls of the UI.
-// Placed once in the scene; while enabled it takes part in the input phase of every frame.
+// Turns the queued raw pointer events into presses, clicks, drags and wheel scrolls of the UI,
+// and the queued keys into focus moves and key presses (KeyboardFocus). Placed once in the scene;
+// while enabled it takes part in the input phase of every frame.
 //
 // A press goes to the nearest ancestor-or-self of the front-most hit that handles pointer-down;
 // the click candidate is the nearest one that handles click, the drag candidate the nearest one
@@ -35,6 +37,11 @@ public:
     // Every graphic under the point over all enabled raycasters, front-most first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
 
+    // The keyboard's focus (see KeyboardFocus): queued keys go to it after the pointer events of
+    // the frame; a press moves focus to the control pressed, unshown.
+    KeyboardFocus& Focus() { return m_Focus; }
+    const KeyboardFocus& Focus() const { return m_Focus; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -51,6 +58,7 @@ private:
     RaycastResult FrontMost(Vector2 screenPoint) const;
     float DragThresholdAt(const RaycastResult& hit) const;
     void Press(PointerState& pointer, Vector2 position);
+    void FocusPressed(GameObject* hit);
     void Move(PointerState& pointer, Vector2 position);
     void BeginDrag(PointerState& pointer);
     void Release(PointerState& pointer, Vector2 position);
@@ -59,6 +67,7 @@ private:
 
     float m_PixelDragThreshold = 10.0f;
     std::map<int, PointerState> m_Pointers;
+    KeyboardFocus m_Focus;
     bool m_Registered = false;
 };
 

@@ -3,6 +3,10 @@
 namespace Engine {
 
 void Button::OnPointerClick(const PointerEventData&) {
+    OnSubmit();
+}
+
+void Button::OnSubmit() {
     if (IsActiveAndEnabled() && IsInteractable())
         onClick.Raise();
 }

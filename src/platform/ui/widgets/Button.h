@@ -6,12 +6,13 @@
 
 namespace Engine {
 
-// A control that raises onClick when an interactable button is tapped.
+// A control that raises onClick when an interactable button is tapped or submitted by a key.
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Notification<> onClick;
 
     void OnPointerClick(const PointerEventData& eventData) override;
+    void OnSubmit() override;
 };
 
 } // namespace Engine

@@ -195,6 +195,47 @@ void ScrollRect::ScrollIntoView(const RectTransform& child) {
     m_Velocity = 0.0f;
 }
 
+void ScrollRect::OnDescendantFocused(const GameObject& focused) {
+    if (const RectTransform* rect = focused.GetRectTransform(); rect && IsActiveAndEnabled())
+        ScrollIntoView(*rect);
+}
+
+bool ScrollRect::OnKey(const KeyEvent& event) {
+    if (!m_Content || !IsActiveAndEnabled() || event.alt || event.ctrl)
+        return false;
+    constexpr float Line = 0.1f;
+    constexpr float Page = 0.9f;
+    constexpr float Whole = 1.0e6f;
+    const float view = ViewHeight();
+    float by = 0.0f;
+    switch (event.key) {
+    case Key::Up:
+        by = -Line * view;
+        break;
+    case Key::Down:
+        by = Line * view;
+        break;
+    case Key::PageUp:
+        by = -Page * view;
+        break;
+    case Key::PageDown:
+        by = Page * view;
+        break;
+    case Key::Home:
+        by = -Whole;
+        break;
+    case Key::End:
+        by = Whole;
+        break;
+    default:
+        return false;
+    }
+    const float y = ContentY() + by;
+    SetContentY(y + OffsetAt(y));
+    m_Velocity = 0.0f;
+    return true;
+}
+
 void ScrollRect::SetContentY(float y) {
     m_Content->SetAnchoredPosition({m_Content->AnchoredPosition().x, y});
 }

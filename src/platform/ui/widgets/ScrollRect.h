@@ -7,7 +7,9 @@
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
 #include "platform/ui/events/IEndDragHandler.h"
+#include "platform/ui/events/IFocusWithinHandler.h"
 #include "platform/ui/events/IInitializePotentialDragHandler.h"
+#include "platform/ui/events/IKeyHandler.h"
 #include "platform/ui/events/IScrollHandler.h"
 
 namespace Engine {
@@ -23,7 +25,9 @@ class ScrollRect : public Behaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
-                   public IScrollHandler {
+                   public IScrollHandler,
+                   public IFocusWithinHandler,
+                   public IKeyHandler {
 public:
     RectTransform* Content() const { return m_Content.Get(); }
     void SetContent(RectTransform* content) { m_Content = content; }
@@ -49,6 +53,11 @@ public:
     // content) inside the view, its top first when it is taller than the view, within the
     // content's ends; a glide stops. Reads world rectangles: call it on a laid-out page.
     void ScrollIntoView(const RectTransform& child);
+    // Keyboard focus inside the content scrolls it into view.
+    void OnDescendantFocused(const GameObject& focused) override;
+    // While focus is inside: Up and Down scroll by a tenth of the view, Page Up and Page Down by
+    // most of it, Home and End to the ends. Keys the focused control used never get here.
+    bool OnKey(const KeyEvent& event) override;
 
     // True while a drag holds the content or it still glides or springs back.
     bool NeedsFrame() const { return m_Dragging || m_Moving; }

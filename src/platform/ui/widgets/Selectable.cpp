@@ -24,6 +24,10 @@ bool Selectable::IsInteractable() const {
     return m_Interactable && CanvasGroup::EffectiveInteractable(GetGameObject());
 }
 
+bool Selectable::CanTakeFocus() const {
+    return m_InTabOrder && IsActiveAndEnabled() && IsInteractable();
+}
+
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     m_TargetGraphic = graphic;
     Transition(true);

@@ -3,8 +3,10 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 #include "platform/tasks/Task.h"
+#include "platform/ui/events/IFocusable.h"
 #include "platform/ui/events/IPointerDownHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
+#include "platform/ui/events/ISubmitHandler.h"
 #include "platform/ui/widgets/ColorBlock.h"
 
 namespace Engine {
@@ -14,8 +16,13 @@ class Graphic;
 // Base of the controls a person presses (buttons, toggles). It refuses presses while it is not
 // interactable, itself or through an enclosing canvas group, and tints its target graphic to
 // show its state: normal, pressed or disabled, fading between them. The tint multiplies the
-// graphic's authored colour, which stays as it is.
-class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+// graphic's authored colour, which stays as it is. The keyboard stops at it while it is
+// interactable (unless it was taken out of the Tab order), and Enter or Space does what a tap does.
+class Selectable : public Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IFocusable,
+                   public ISubmitHandler {
 public:
     bool Interactable() const { return m_Interactable; }
     void SetInteractable(bool interactable);
@@ -27,6 +34,12 @@ public:
     void SetTargetGraphic(Graphic* graphic);
     const ColorBlock& Colors() const { return m_Colors; }
     void SetColors(const ColorBlock& colors);
+
+    // A surface that only catches taps (a popup's shade) stays out of the Tab order.
+    bool InTabOrder() const { return m_InTabOrder; }
+    void SetInTabOrder(bool inTabOrder) { m_InTabOrder = inTabOrder; }
+    bool CanTakeFocus() const override;
+    void OnSubmit() override {}
 
     bool IsPressed() const { return m_PointerDown && IsInteractable(); }
     // True while a tint fade runs.
@@ -53,6 +66,7 @@ private:
     Handle<Graphic> m_TargetGraphic;
     ColorBlock m_Colors;
     bool m_Interactable = true;
+    bool m_InTabOrder = true;
     bool m_PointerDown = false;
     State m_ShownState = State::Normal;
     Color m_ShownTint = Color::White();

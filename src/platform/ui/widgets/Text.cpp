@@ -90,11 +90,65 @@ float Text::PixelScale() const {
     return scale > 0.0f && std::isfinite(scale) ? scale : 1.0f;
 }
 
+void Text::SetBestFitMinSize(int size) {
+    if (AssignIfChanged(m_BestFitMinSize, std::max(0, size)))
+        Changed(true);
+}
+
+int Text::EffectiveFontSize() const {
+    const float scale = PixelScale();
+    return static_cast<int>(std::lround(static_cast<float>(CurrentRequest().pixelSize) / scale));
+}
+
 TextRequest Text::CurrentRequest() const {
+    const float scale = PixelScale();
+    const int wanted = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_FontSize) * scale)));
+    if (m_BestFitMinSize <= 0 || m_BestFitMinSize >= m_FontSize || m_Text.empty())
+        return RequestAt(wanted);
+    const int minimum =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(m_BestFitMinSize) * scale)));
+    return RequestAt(FittedPixelSize(wanted, minimum));
+}
+
+// The largest size that fits, found by halving the range; the measures go straight to the
+// backend and the answer is kept until the text, its look or its rect change.
+int Text::FittedPixelSize(int wanted, int minimum) const {
+    const RectTransform* rect = GetGameObject().GetRectTransform();
+    const float scale = PixelScale();
+    const Vector2 box = rect ? rect->GetRect().Size() * scale : Vector2{};
+    if (box.x <= 0.0f || box.y <= 0.0f)
+        return wanted;
+    const TextRequest wantedRequest = RequestAt(wanted);
+    if (m_Fit.valid && m_Fit.wanted == wantedRequest && m_Fit.box == box && m_Fit.minimum == minimum)
+        return m_Fit.pixelSize;
+    TextRasterizer* rasterizer = Rasterizer();
+    const auto fits = [&](int size) {
+        const TextRequest request = RequestAt(size);
+        const Vector2 measured = rasterizer ? rasterizer->Measure(request) : Estimate(request);
+        return measured.x <= box.x + 0.5f && measured.y <= box.y + 0.5f;
+    };
+    int low = minimum;
+    int high = wanted;
+    if (fits(high)) {
+        low = high;
+    } else {
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (fits(middle))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+    }
+    m_Fit = {wantedRequest, box, minimum, low, true};
+    return low;
+}
+
+TextRequest Text::RequestAt(int pixelSize) const {
     const float scale = PixelScale();
     TextRequest request;
     request.text = m_Text;
-    request.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_FontSize) * scale)));
+    request.pixelSize = pixelSize;
     if (m_Wrap == WrapMode::Wrap) {
         const RectTransform* rect = GetGameObject().GetRectTransform();
         const float width = rect ? rect->GetRect().width : 0.0f;

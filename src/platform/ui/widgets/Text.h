@@ -44,6 +44,13 @@ public:
     // Wrap (default): lines wrap at the rect width. Overflow: only explicit line breaks.
     WrapMode HorizontalOverflow() const { return m_Wrap; }
     void SetHorizontalOverflow(WrapMode mode);
+    // Best fit, on with a minimum above 0: the text is set at the largest size from the minimum
+    // up to FontSize() that fits its rect (its width on one line, its height once wrapped), for a
+    // label in a box of fixed size. Off (0) by default.
+    int BestFitMinSize() const { return m_BestFitMinSize; }
+    void SetBestFitMinSize(int size);
+    // The size the text is set at: FontSize(), or less under best fit.
+    int EffectiveFontSize() const;
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;
@@ -62,6 +69,8 @@ protected:
 private:
     void Changed(bool layout);
     float PixelScale() const;
+    TextRequest RequestAt(int pixelSize) const;
+    int FittedPixelSize(int wanted, int minimum) const;
     // Measures made once per request (layouts ask often; PreferredWidth / PreferredHeight are const).
     struct MeasureCache {
         TextRequest request;
@@ -77,6 +86,16 @@ private:
     float m_LineSpacing = 1.0f;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     WrapMode m_Wrap = WrapMode::Wrap;
+    int m_BestFitMinSize = 0;
+    // The last fit: for this request at the wanted size in a rect of this size, the size found.
+    struct FitCache {
+        TextRequest wanted;
+        Vector2 box;
+        int minimum = 0;
+        int pixelSize = 0;
+        bool valid = false;
+    };
+    mutable FitCache m_Fit;
 
     // The request the current mesh was built for: what MainTexture rasterises.
     TextRequest m_MeshRequest;

@@ -27,6 +27,10 @@ void Toggle::SetGraphic(Graphic* graphic) {
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
+    OnSubmit();
+}
+
+void Toggle::OnSubmit() {
     if (IsActiveAndEnabled() && IsInteractable())
         SetIsOn(!m_IsOn);
 }

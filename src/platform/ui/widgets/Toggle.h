@@ -8,7 +8,8 @@
 namespace Engine {
 
 // An on/off control. Setting the value raises onValueChanged only when it changes, whether or
-// not the toggle is interactable; a tap flips it only on an active, interactable toggle. The
+// not the toggle is interactable; a tap (or Enter or Space) flips it only on an active,
+// interactable toggle. The
 // graphic (the checkmark) is shown while it is on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
@@ -22,6 +23,7 @@ public:
     void SetGraphic(Graphic* graphic);
 
     void OnPointerClick(const PointerEventData& eventData) override;
+    void OnSubmit() override;
 
 protected:
     void OnEnable() override;

@@ -1,11 +1,11 @@
-#include "main/TerminalText.h"
+#include "platform/core/TerminalText.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-using Corvane::Quintara::Runner::TerminalText;
+using Engine::TerminalText;
 
 TEST(TerminalText, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
     const struct {
@@ -26,9 +26,20 @@ TEST(TerminalText, EscapesWhatATerminalWouldActOnAndKeepsTheRest) {
         {"bad \xff byte", "bad \\xff byte"},
         {"cut \xc3", "cut \\xc3"},
         {std::string("nul\0end", 7), "nul\\x00end"},
+        {"overlong \xc0\xaf \xe0\x80\xaf", "overlong \\xc0\\xaf \\xe0\\x80\\xaf"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"beyond \xf4\x90\x80\x80", "beyond \\xf4\\x90\\x80\\x80"},
+        {"\xf0\x9f\x98\x80 \xef\xbf\xbd \xed\x9f\xbf", "\xf0\x9f\x98\x80 \xef\xbf\xbd \xed\x9f\xbf"},
     };
     for (const auto& [text, printed] : cases)
         EXPECT_EQ(TerminalText::Escape(text), printed) << printed;
+}
+
+TEST(TerminalText, ALogMessageKeepsItsLineFeedsAndNothingElse) {
+    EXPECT_EQ(TerminalText::EscapeKeepingLineFeeds("city: Campinas \n state: S\u00e3o Paulo"),
+              "city: Campinas \n state: S\u00e3o Paulo");
+    EXPECT_EQ(TerminalText::EscapeKeepingLineFeeds("a\r\n\tb\x1b]0;title\x07\xff"),
+              "a\\x0d\n\\x09b\\x1b]0;title\\x07\\xff");
 }
 
 TEST(TerminalText, ExcerptsKeepShortTextsAndCutLongOnesBeforeACharacter) {

@@ -1,0 +1,63 @@
+#include "app/history/ShareResult.h"
+
+#include "app/Player.h"
+#include "app/history/ResultCard.h"
+#include "app/screen/results/PatternText.h"
+#include "app/stressors/Stressor.h"
+#include "platform/core/Log.h"
+#include "platform/device/PicturesFolder.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace Corvane::Quintara::History {
+
+namespace {
+
+// quintara-2026-11-12.png: the day it was shared; a second one that day gets "-2" (never overwritten).
+std::string CardFileName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char name[48];
+    std::strftime(name, sizeof name, "quintara-%Y-%m-%d.png", &local);
+    return name;
+}
+
+} // namespace
+
+bool ShareResult::IsFirstResultPage() const {
+    using Screen::Results::InfluenceClass;
+    if (m_PageClass == InfluenceClass::MAIOR_INFLUENCIA)
+        return true;
+    const auto stressors = Player::SelectedStressors();
+    return std::none_of(stressors.begin(), stressors.end(), [](const Stressors::Stressor* stressor) {
+        return Screen::Results::IsOfClass(stressor->MyInfluence(), InfluenceClass::MAIOR_INFLUENCIA);
+    });
+}
+
+void ShareResult::OnEnable() {
+    if (m_Control)
+        m_Control->SetActive(IsFirstResultPage());
+    if (m_Status)
+        m_Status->SetText("");
+}
+
+void ShareResult::Share() {
+    auto* card = GetGameObject().GetScene().GetWorld().FindObjectOfType<ResultCard>();
+    const auto folder = Engine::PicturesFolder::Find();
+    const auto written =
+        card && folder ? card->Write(*folder / CardFileName(), Engine::PicturePainter::Placement::NewFile)
+                       : std::nullopt;
+    if (!card || !folder)
+        Engine::Log::Error(card ? "No pictures folder to share the result card into"
+                                : "No result card to share");
+    if (!m_Status)
+        return;
+    const std::string where = written ? written->string() : std::string();
+    m_Status->SetText(written ? Screen::Results::PatternText::Fill(m_Words.saved, {where}) : m_Words.failed);
+}
+
+} // namespace Corvane::Quintara::History
