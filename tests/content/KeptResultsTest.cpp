@@ -4,6 +4,7 @@
 #include "app/history/ResultCard.h"
 #include "content/QuintaraSceneBuilder.h"
 #include "content/StressorCatalogue.h"
+#include "platform/device/PictureHandOff.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/device/ResultHistoryFile.h"
@@ -36,6 +37,7 @@ struct Rating {
     float myInfluence;
 };
 
+constexpr int FirstResultPage = 6;
 constexpr int ClosingPage = 9;
 constexpr int HistoryPage = 10;
 constexpr std::string_view Keep = "Screens/Ads/Scroll/Viewport/Content/Keep/";
@@ -283,6 +285,37 @@ TEST_F(KeptResults, TheSharedCardShowsBothChartsOfTheResult) {
     EXPECT_GT(high.second, 15000);
     EXPECT_GT(high.first, 4 * low.first);
     EXPECT_GT(high.second, 4 * low.second);
+}
+
+// Where the platform takes the card from its file (a browser's download), the page says what the
+// platform answered, and a hand-off that fails is a failure.
+TEST_F(KeptResults, TheSharedCardIsHandedToThePlatformWhereItHasAPlaceOfItsOwn) {
+    struct HandOff final : Engine::PictureHandOff {
+        std::optional<std::string> answer;
+        std::vector<std::filesystem::path> files;
+        std::optional<std::string> HandOver(const std::filesystem::path& file) override {
+            files.push_back(file);
+            return answer;
+        }
+    };
+    auto& handOff = world.Provide<Engine::PictureHandOff>(std::make_unique<HandOff>());
+    Rate(Mixed);
+    Open(FirstResultPage);
+    const std::string share = "Screens/ResultsMais/Scroll/Viewport/Content/Share";
+    const struct {
+        std::optional<std::string> answer;
+        std::string status;
+    } cases[] = {{"quintara-2026-11-12.png", "Imagem salva em quintara-2026-11-12.png"},
+                 {std::nullopt, "Não foi possível salvar a imagem agora."}};
+    for (const auto& handedOver : cases) {
+        static_cast<HandOff&>(handOff).answer = handedOver.answer;
+        Tap(share + "/Button");
+        EXPECT_EQ(TextAt(share + "/Status"), handedOver.status);
+    }
+    const auto& files = static_cast<HandOff&>(handOff).files;
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_NE(files[0], files[1]) << "a second card never overwrites the first";
+    EXPECT_TRUE(std::filesystem::exists(files[0]));
 }
 
 } // namespace

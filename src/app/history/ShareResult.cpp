@@ -5,6 +5,7 @@
 #include "app/screen/results/PatternText.h"
 #include "app/stressors/Stressor.h"
 #include "platform/core/Log.h"
+#include "platform/device/PictureHandOff.h"
 #include "platform/device/PicturesFolder.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -54,10 +55,20 @@ void ShareResult::Share() {
     if (!card || !folder)
         Engine::Log::Error(card ? "No pictures folder to share the result card into"
                                 : "No result card to share");
-    if (!m_Status)
-        return;
-    const std::string where = written ? written->string() : std::string();
-    m_Status->SetText(written ? Screen::Results::PatternText::Fill(m_Words.saved, {where}) : m_Words.failed);
+    const std::optional<std::string> where = written ? HandOver(*written) : std::nullopt;
+    if (m_Status)
+        m_Status->SetText(where ? Screen::Results::PatternText::Fill(m_Words.saved, {*where}) : m_Words.failed);
+}
+
+// Where the platform takes the picture from its file (a browser's download), else the file itself.
+std::optional<std::string> ShareResult::HandOver(const std::filesystem::path& file) const {
+    auto* handOff = GetGameObject().GetScene().GetWorld().Service<Engine::PictureHandOff>();
+    if (!handOff)
+        return file.string();
+    auto where = handOff->HandOver(file);
+    if (!where)
+        Engine::Log::Error("The result card could not be handed over");
+    return where;
 }
 
 } // namespace Corvane::Quintara::History

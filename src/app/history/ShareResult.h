@@ -6,6 +6,8 @@
 #include "platform/scene/Handle.h"
 #include "platform/ui/widgets/Text.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Corvane::Quintara::History {
@@ -37,6 +39,7 @@ protected:
 
 private:
     bool IsFirstResultPage() const;
+    std::optional<std::string> HandOver(const std::filesystem::path& file) const;
 
     Screen::Results::InfluenceClass m_PageClass = Screen::Results::InfluenceClass::MAIOR_INFLUENCIA;
     Engine::Handle<Engine::GameObject> m_Control;

@@ -3,7 +3,10 @@
 #include "main/ProgramSteps.h"
 #include "platform/core/Log.h"
 #include "platform/core/TerminalText.h"
+#include "platform/web/BrowserPictureHandOff.h"
 #include "platform/web/BrowserUrlOpener.h"
+#include "platform/sdl/SdlPictureCodec.h"
+#include "platform/ui/drawing/WorkerPictureDecodeQueue.h"
 #include "platform/web/FetchWebBackend.h"
 
 #include <charconv>
@@ -36,6 +39,11 @@ EM_JS(void, quintara_page_frame, (int presented), {
     }
 });
 
+// The person's "reduce motion" setting of the system, as the browser reports it.
+EM_JS(int, quintara_prefers_reduced_motion, (), {
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 EM_JS(void, quintara_page_exit, (int status), {
     const page = window.quintaraPage = window.quintaraPage || {};
     page.exitStatus = status;
@@ -66,6 +74,7 @@ std::optional<RunOptions> QuintaraPage::ReadOptions(int argc, char** argv) {
     options.contentDirectory = ContentDirectory;
     options.screenshotDirectory = ScreenshotDirectory;
     options.location = *Engine::LocationSetting::Parse("auto");
+    options.reducedMotion = quintara_prefers_reduced_motion() != 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
         const std::string_view value = argv[i + 1];
@@ -119,9 +128,12 @@ std::optional<int> QuintaraPage::Start() {
     }
     if (!Scripted())
         m_World.Provide<Engine::UrlOpener>(std::make_unique<Engine::BrowserUrlOpener>());
+    m_World.Provide<Engine::PictureHandOff>(std::make_unique<Engine::BrowserPictureHandOff>());
     Engine::FetchWebBackend::Install(m_World);
+    // No threads in the page: each frame decodes at most one picture.
+    Engine::WorkerPictureDecodeQueue::Install(m_World, std::make_unique<Engine::SdlPictureCodec>(), 0.0);
     m_Options.location.Install(m_World);
-    if (!ProgramSteps::BuildScene(m_World, *m_App, m_Options.contentDirectory))
+    if (!ProgramSteps::BuildScene(m_World, *m_App, m_Options.contentDirectory, m_Options.reducedMotion))
         return ProgramSteps::CannotRun;
     m_Harness = std::make_unique<Engine::HarnessScreenshots>(*m_App);
     m_Executor =

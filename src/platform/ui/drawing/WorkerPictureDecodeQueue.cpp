@@ -1,5 +1,6 @@
 #include "platform/ui/drawing/WorkerPictureDecodeQueue.h"
 
+#include "platform/core/Toolchain.h"
 #include "platform/scene/World.h"
 #include "platform/ui/drawing/Texture2D.h"
 
@@ -11,10 +12,14 @@ namespace Engine {
 WorkerPictureDecodeQueue::WorkerPictureDecodeQueue(std::unique_ptr<PictureCodec> codec,
                                                    double waitPerFrameSeconds)
     : m_Codec(std::move(codec)), m_WaitPerFrameSeconds(waitPerFrameSeconds) {
+    // Without threads each frame decodes one picture itself (a thread could not start, or, in
+    // the page, starting one would abort it).
+    if (!HasWorkerThreads)
+        return;
     try {
         m_Worker = std::thread([this] { Work(); });
     } catch (const std::system_error&) {
-        // No thread to start (a build without threads): each frame decodes one picture itself.
+        // The frames decode, as without threads.
     }
 }
 
