@@ -24,8 +24,9 @@ text_file=$(mktemp)
 trap 'rm -f "$text_file"' EXIT
 cat "$root"/content/*.json >"$text_file"
 unicodes="U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+FFFD"
+# Debian's fontTools (python3-fonttools), with Debian's own interpreter whatever python3 comes first.
 for weight in Regular Bold; do
-  pyftsubset "$fonts/OpenSans-$weight.ttf" --output-file="$stage/fonts/OpenSans-$weight.ttf" \
+  /usr/bin/python3 -m fontTools.subset "$fonts/OpenSans-$weight.ttf" --output-file="$stage/fonts/OpenSans-$weight.ttf" \
     --unicodes="$unicodes" --text-file="$text_file" --layout-features='kern,liga' --no-hinting \
     --desubroutinize --drop-tables+=DSIG,GSUB
 done

@@ -1,5 +1,7 @@
 #include "platform/core/AtomicFileWriter.h"
 
+#include "platform/core/Toolchain.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -87,7 +89,7 @@ bool AtomicFileWriter::CommitWithoutReplacing(std::filesystem::path& placed) {
         if (attempt > 1)
             placed.replace_filename(m_Target.stem().string() + "-" + std::to_string(attempt) +
                                     m_Target.extension().string());
-        if (::renameat2(AT_FDCWD, m_Temporary.c_str(), AT_FDCWD, placed.c_str(), RENAME_NOREPLACE) == 0) {
+        if (RenameWithoutReplacing(m_Temporary.c_str(), placed.c_str()) == 0) {
             m_Temporary.clear();
             return true;
         }

@@ -3,7 +3,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -55,5 +58,17 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
                         [](const char* text, char** end) { return std::strtod(text, end); });
 }
 #endif
+
+int RenameWithoutReplacing(const char* from, const char* to) {
+#if defined(__EMSCRIPTEN__)
+    if (::access(to, F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
+#else
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#endif
+}
 
 } // namespace Engine

@@ -4,8 +4,9 @@
 // has C++20 coroutines only under their experimental names, and no floating-point from_chars;
 // the page has no threads (a page with threads needs cross-origin isolation from its host).
 // Code includes this header instead of <coroutine>, calls Engine::FromChars for numbers with a
-// fraction and asks HasWorkerThreads before starting a thread; everywhere else the standard
-// forms serve every build.
+// fraction, asks HasWorkerThreads before starting a thread and moves a file without replacing
+// another with RenameWithoutReplacing (the page's C library has no renameat2); everywhere else
+// the standard forms serve every build.
 
 #include <charconv>
 #include <system_error>
@@ -37,5 +38,10 @@ inline constexpr bool HasWorkerThreads = true;
 // no hexadecimal.
 std::from_chars_result FromChars(const char* first, const char* last, float& value);
 std::from_chars_result FromChars(const char* first, const char* last, double& value);
+
+// Moves `from` to `to` unless `to` exists: 0, or -1 with errno set (EEXIST when it exists). Atomic
+// on the desktop (renameat2 with RENAME_NOREPLACE); in the page, whose files no other process
+// shares, a check and a rename.
+int RenameWithoutReplacing(const char* from, const char* to);
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Log.h"
+#include "platform/core/Toolchain.h"
 #include "platform/device/ResultHistoryFormat.h"
 
 #include <cerrno>
@@ -127,7 +128,7 @@ void ResultHistoryFile::SetAside(const std::string& why) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path aside =
             m_File.string() + ".unreadable-" + stamp + (attempt ? "-" + std::to_string(attempt) : "");
-        if (::renameat2(AT_FDCWD, m_File.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        if (RenameWithoutReplacing(m_File.c_str(), aside.c_str()) == 0) {
             Log::Error(
                 fmt::format("Kept results in {} are unreadable ({}); kept aside as {}, starting with none",
                             m_File.string(), why, aside.string()));

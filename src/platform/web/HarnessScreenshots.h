@@ -14,6 +14,7 @@ public:
     bool StepFrame() override { return m_App.StepFrame(); }
     // `file` names the shot (its stem); it is written to the page's memory only while handed over.
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    std::optional<FramePixels> CaptureFrame() override { return m_App.CaptureFrame(); }
     const std::string* LatestOpened() const override { return m_App.LatestOpened(); }
 
 private:
