@@ -49,7 +49,7 @@ function* steps(from, to, count = 24) {
   }
 }
 
-const drops = [[0, 'dívidas', 0.5], [1, 'sedentarismo', 0.25]];
+const drops = [['dívidas', 0.5], ['sedentarismo', 0.25]];
 
 for (const [phoneName, pointer] of [['390x844', 'touch'], ['360x800', 'mouse']]) {
   test(`a ${pointer} drag at ${phoneName} rates the pins by the height they are dropped at`, async () => {
@@ -62,8 +62,9 @@ for (const [phoneName, pointer] of [['390x844', 'touch'], ['360x800', 'mouse']])
         if (name !== 'stress-ready') return;
         dragged = (async () => {
           const cdp = await app.page.createCDPSession();
-          for (const [index, , height] of drops)
-            await pointers[pointer](cdp, restingPin(phone, index), pyramidPoint(phone, height));
+          for (const [keyword, height] of drops)
+            await pointers[pointer](cdp, await restingPin(app.page, keyword.toUpperCase()),
+                                    await pyramidPoint(app.page, height));
         })();
       },
     });
@@ -73,7 +74,7 @@ for (const [phoneName, pointer] of [['390x844', 'touch'], ['360x800', 'mouse']])
       assert.ok(dragged, 'the stress page never came');
       await dragged;
       assert.equal(status, 0, app.lines.join('\n'));
-      for (const [, keyword, height] of drops) {
+      for (const [keyword, height] of drops) {
         const line = app.lines.find((candidate) => new RegExp(`^info: ${keyword} [0-9.]+%$`).test(candidate));
         const rating = Number(line.match(/([0-9.]+)%$/)[1]);
         console.log(`${pointer} at ${phoneName}: ${line}, dropped at ${height * 100}%`);

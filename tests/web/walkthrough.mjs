@@ -1,7 +1,7 @@
 // Runs one walkthrough script in the page at a phone's size and exits 0 when the page's exit status
 // is the one expected (0 unless --expect-status says otherwise); on any other end it prints the
 // console and exits 1. Its screenshots go to build/web-shots/NAME/.
-//   walkthrough.mjs --script FILE --phone 390x844|360x800 --name NAME
+//   walkthrough.mjs --script FILE --phone 390x844|360x800|360x640 --name NAME
 //                   [--seed N] [--location WHERE] [--setting VAR=VALUE]... [--expect-status N]
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -22,7 +22,7 @@ const { values: options } = parseArgs({
 });
 const phone = phones[options.phone];
 if (!options.script || !phone || !options.name) {
-  console.error('usage: walkthrough.mjs --script FILE --phone 390x844|360x800 --name NAME [...]');
+  console.error('usage: walkthrough.mjs --script FILE --phone 390x844|360x800|360x640 --name NAME [...]');
   process.exit(2);
 }
 const settings = Object.fromEntries(options.setting.map((setting) => {

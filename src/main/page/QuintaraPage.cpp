@@ -3,13 +3,17 @@
 #include "main/ProgramSteps.h"
 #include "platform/core/Log.h"
 #include "platform/core/TerminalText.h"
-#include "platform/web/BrowserPictureHandOff.h"
-#include "platform/web/BrowserUrlOpener.h"
 #include "platform/sdl/SdlPictureCodec.h"
 #include "platform/ui/drawing/WorkerPictureDecodeQueue.h"
+#include "platform/ui/widgets/Accessibility.h"
+#include "platform/web/BrowserAccessibilityBridge.h"
+#include "platform/web/BrowserPictureHandOff.h"
+#include "platform/web/BrowserUrlOpener.h"
 #include "platform/web/FetchWebBackend.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <emscripten.h>
 #include <string_view>
 
@@ -21,6 +25,10 @@ namespace {
 constexpr auto ContentDirectory = "/content";
 constexpr auto ScreenshotDirectory = "/screenshots";
 constexpr float ScriptedFrameTime = 1.0f / 60.0f;
+// At most this many of a script's frames in one browser frame (a quarter of a second of game time):
+// a software renderer on a loaded CI machine may draw only a few frames a second at 3x, and a
+// script's game time still keeps up with the clock.
+constexpr int MaxScriptedStepsPerFrame = 15;
 
 // clang-format off
 EM_JS(void, quintara_page_state, (const char* state), {
@@ -129,6 +137,7 @@ std::optional<int> QuintaraPage::Start() {
     if (!Scripted())
         m_World.Provide<Engine::UrlOpener>(std::make_unique<Engine::BrowserUrlOpener>());
     m_World.Provide<Engine::PictureHandOff>(std::make_unique<Engine::BrowserPictureHandOff>());
+    Engine::Accessibility::Current().SetBridge(std::make_unique<Engine::BrowserAccessibilityBridge>());
     Engine::FetchWebBackend::Install(m_World);
     // No threads in the page: each frame decodes at most one picture.
     Engine::WorkerPictureDecodeQueue::Install(m_World, std::make_unique<Engine::SdlPictureCodec>(), 0.0);
@@ -158,15 +167,25 @@ bool QuintaraPage::Frame() {
     return m_App->Busy();
 }
 
-// As in the window: the script starts from the first frame, then runs one frame per browser frame.
+// As in the window: the script starts from the first frame, then runs on with the browser's frames.
 bool QuintaraPage::ScriptFrame() {
     if (m_FirstFrame) {
         m_FirstFrame = false;
+        m_LastScriptFrame = emscripten_get_now();
         m_App->StepFrame();
         quintara_page_frame(1);
         m_Executor->Begin([this] { return m_Script.Next(); });
     } else {
-        m_Executor->Resume(m_Harness->StepFrame());
+        // A script's game time keeps up with the clock (a harness's finger moves in real time),
+        // however slowly the browser draws: a slow browser frame runs several of the script's
+        // frames, of which only the last is drawn.
+        const double now = emscripten_get_now();
+        const int steps =
+            std::clamp(static_cast<int>(std::lround((now - m_LastScriptFrame) / 1000.0 / ScriptedFrameTime)),
+                       1, MaxScriptedStepsPerFrame);
+        m_LastScriptFrame = now;
+        for (int step = 1; step <= steps && !m_Executor->Finished(); ++step)
+            m_Executor->Resume(step == steps ? m_Harness->StepFrame() : m_App->StepFrameUndrawn());
         quintara_page_frame(1);
     }
     m_Back.Update(m_World);

@@ -55,6 +55,7 @@ private:
     BrowserBack m_Back;
     Engine::BrowserFrameLoop m_Loop;
     bool m_FirstFrame = true;
+    double m_LastScriptFrame = 0.0; // milliseconds, the browser's clock
 };
 
 } // namespace Corvane::Quintara::Runner

@@ -119,22 +119,32 @@ bool SdlWindowApp::Pump() {
 }
 
 bool SdlWindowApp::StepFrame() {
+    return Step(true);
+}
+
+bool SdlWindowApp::StepFrameUndrawn() {
+    return Step(false);
+}
+
+bool SdlWindowApp::Step(bool drawn) {
     if (!Ready())
         return false;
     SDL_Event event;
     bool running = true;
     // As in Run: a frame with nothing to show (no event, nothing moving) is stepped but not drawn.
-    bool shown = !m_LastFrame;
+    // What an undrawn step had to show waits for the next drawn one.
+    bool shown = !m_LastFrame || m_UndrawnChanges;
     while (running && SDL_PollEvent(&event))
         shown = Handle(event, running) || shown;
     m_Closed = !running;
     if (m_Closed)
         return false;
     shown = shown || m_World.NeedsFrame();
+    m_UndrawnChanges = shown && !drawn;
     if (m_SelfPaced)
         SDL_Delay(static_cast<Uint32>(m_Pacer.MillisecondsUntilDue(FramePacer::Clock::now())));
     const float measured = StartFrame();
-    Frame(m_ScriptedFrameTime > 0.0f ? m_ScriptedFrameTime : measured, shown);
+    Frame(m_ScriptedFrameTime > 0.0f ? m_ScriptedFrameTime : measured, shown && drawn);
     return true;
 }
 

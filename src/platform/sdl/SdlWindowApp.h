@@ -64,6 +64,9 @@ public:
     // after the previous one, drawn and presented when an event or something moving wants it (and
     // always the first). False once the window has been closed.
     bool StepFrame() override;
+    // StepFrame without drawing, whatever changed (the next drawn step shows it): a host that runs
+    // several scripted frames within one of its own (a browser's animation frame) draws only the last.
+    bool StepFrameUndrawn();
     // Draws the current frame again and writes it as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file) override;
     std::optional<FramePixels> CaptureFrame() override;
@@ -82,6 +85,7 @@ private:
     bool OpenRenderer();
     // False when no renderer could be opened: the window is closed then.
     bool Draw();
+    bool Step(bool drawn);
     bool FrameDue() const;
     float StartFrame();
     // Sleeps in the event wait until an event comes, or while busy until the next frame is due.
@@ -98,8 +102,9 @@ private:
     RecordingUrlOpener* m_Recorder = nullptr;
     bool m_SelfPaced = true;
     float m_ScriptedFrameTime = 0.0f;
-    bool m_FrameWanted = true; // the first frame is always drawn
-    bool m_Closed = false;     // no more frames: the window was closed, or no renderer could be opened
+    bool m_FrameWanted = true;     // the first frame is always drawn
+    bool m_UndrawnChanges = false; // an undrawn step had something to show
+    bool m_Closed = false;         // no more frames: the window was closed, or no renderer could be opened
     bool m_RendererFailed = false;
     // Vsync or not, frames are never closer than the display's refresh (see FramePacer).
     FramePacer m_Pacer;

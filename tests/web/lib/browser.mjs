@@ -63,8 +63,11 @@ export async function launchChromium({ trustedCertificate } = {}) {
   };
 }
 
-// The phone sizes the page is tried at: a 3x phone with touch, and a small 1x one without.
+// The phone sizes the page is tried at: a 3x phone with touch, and a small 1x one without; and a
+// 16:9 phone at 3x, whose 1080 x 1920 pixels are the frame the desktop's scripts measure taps on
+// (a script that taps at a fraction of the screen aims at the same spot only there).
 export const phones = {
   '390x844': { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   '360x800': { width: 360, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+  '360x640': { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
 };

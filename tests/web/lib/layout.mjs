@@ -1,25 +1,37 @@
-// Where the stress page's pins and pyramid lie on a phone's viewport, in CSS pixels from the top
-// left, as the page lays out its 1080 x 1920 reference canvas (the scaler matches width and height
-// half and half). The figures are the pyramid page's own, in reference units up from the screen's
-// bottom: the pyramid's rectangle from 797, 560 high; the pins' tray 40 in from each side, its
-// bottom 260 up; pins of the upper row (first three) with their tips 270 above the tray's bottom,
-// 120 high.
-export function canvasScale({ width, height }) {
-  return Math.sqrt((width / 1080) * (height / 1920));
+// Where things lie on the page, read from the screen reader's mirror of the scene (index.html,
+// #reader): each node of the app is an element at its place over the canvas, in CSS pixels from the
+// viewport's top left. So a harness aims where the app itself says its controls are.
+
+// The rect of the first mirrored element of `role` whose accessible name is `name`, or starts with
+// `prefix`.
+export async function readerRect(page, role, { name, prefix }) {
+  const rect = await page.evaluate(
+    (wanted) => {
+      for (const element of document.querySelectorAll('#reader > *')) {
+        const role = element.getAttribute('role') || element.localName;
+        const label = element.getAttribute('aria-label') ?? element.textContent;
+        const named = wanted.name !== undefined ? label === wanted.name : label.startsWith(wanted.prefix);
+        if (role === wanted.role && named) {
+          const { left, top, width, height } = element.getBoundingClientRect();
+          return { left, top, width, height };
+        }
+      }
+      return null;
+    },
+    { role, name, prefix },
+  );
+  if (!rect) throw new Error(`the page shows no ${role} named ${name ?? `${prefix}...`}`);
+  return rect;
 }
 
-// A point `fraction` of the way up the pyramid, on its middle line.
-export function pyramidPoint(viewport, fraction) {
-  const scale = canvasScale(viewport);
-  return { x: viewport.width / 2, y: viewport.height - (797 + 560 * fraction) * scale };
+// The middle of the pin of `keyword` (its slider in the mirror) where it rests.
+export async function restingPin(page, keyword) {
+  const rect = await readerRect(page, 'slider', { name: keyword });
+  return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
 }
 
-// The middle of pin `index` of the upper row (0 to 2) as it rests in the tray.
-export function restingPin(viewport, index) {
-  const scale = canvasScale(viewport);
-  const trayWidth = viewport.width / scale - 80;
-  return {
-    x: (40 + (trayWidth * (index + 0.5)) / 3) * scale,
-    y: viewport.height - (260 + 270 + 60) * scale,
-  };
+// A point `fraction` of the way up the pyramid (its picture in the mirror), on its middle line.
+export async function pyramidPoint(page, fraction) {
+  const rect = await readerRect(page, 'img', { prefix: 'Pirâmide' });
+  return { x: rect.left + rect.width / 2, y: rect.top + rect.height * (1 - fraction) };
 }

@@ -24,8 +24,9 @@ export async function startStandIn({ binary, tls, root, allowOrigins = [] }) {
     try {
       ports = readFileSync(portsFile, 'utf8');
     } catch {}
+    // Written whole once listening (a rename): its first line is 'HTTP_PORT HTTPS_PORT'.
     if (ports.endsWith('\n')) {
-      const [http, https] = ports.trim().split(' ').map(Number);
+      const [http, https] = ports.split('\n')[0].trim().split(' ').map(Number);
       return {
         http: `http://127.0.0.1:${http}`,
         https: `https://127.0.0.1:${https}`,

@@ -21,6 +21,8 @@ public:
     static Accessibility& Current();
 
     void SetBridge(std::unique_ptr<AccessibilityBridge> bridge) { m_Bridge = std::move(bridge); }
+    // The platform's reader, for the way back (a reader operating a node); none without one.
+    AccessibilityBridge* Bridge() const { return m_Bridge.get(); }
     void Announce(std::string text);
     const std::string& LatestAnnouncement() const { return m_Announcement; }
 
