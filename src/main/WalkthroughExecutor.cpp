@@ -9,6 +9,7 @@
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/QuotedText.h"
 #include "platform/core/TerminalText.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -34,6 +35,7 @@ namespace Corvane::Quintara::Runner {
 
 namespace {
 
+using Engine::QuotedText;
 using Engine::TerminalText;
 
 using Kind = WalkthroughCommand::Kind;
@@ -42,17 +44,6 @@ using PointerType = Engine::PointerEvent::Type;
 constexpr int DragSteps = 5;
 // Waits end on the first frame at or past their time; a hair of slack absorbs float steps.
 constexpr double TimeSlack = 1e-9;
-
-// As the script would write it: quotes, backslashes and line feeds escaped.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
-    }
-    return quoted + '"';
-}
 
 std::string NoObject(const std::string& path) {
     return "no object at " + TerminalText::Excerpt(path);
@@ -274,7 +265,7 @@ WalkthroughStep WalkthroughExecutor::TapCentre(const Engine::GameObject& object)
 WalkthroughStep WalkthroughExecutor::TapText(const WalkthroughCommand& command) {
     const Engine::Selectable* control = TextControlFinder::Find(m_World, command.text);
     if (!control)
-        co_return "found no active control that shows " + Quoted(TerminalText::Excerpt(command.text));
+        co_return "found no active control that shows " + QuotedText::Of(TerminalText::Excerpt(command.text));
     co_return co_await TapInView(control->GetGameObject());
 }
 
@@ -339,7 +330,7 @@ std::string WalkthroughExecutor::ExpectText(const WalkthroughCommand& command) {
     const Engine::Text* text = object->GetComponentInChildren<Engine::Text>(true);
     if (!text)
         return "found no Text on or below " + TerminalText::Excerpt(command.path);
-    return text->GetText() == command.text ? std::string{} : "found " + Quoted(text->GetText());
+    return text->GetText() == command.text ? std::string{} : "found " + QuotedText::Of(text->GetText());
 }
 
 std::string WalkthroughExecutor::ExpectInteractable(const WalkthroughCommand& command, bool interactable) {
@@ -385,14 +376,14 @@ std::string WalkthroughExecutor::ExpectPicture(const WalkthroughCommand& command
     const Engine::Sprite* sprite = image->GetSprite().get();
     if (!sprite)
         return "found no picture";
-    return sprite->Name() == command.text ? std::string{} : "found " + Quoted(sprite->Name());
+    return sprite->Name() == command.text ? std::string{} : "found " + QuotedText::Of(sprite->Name());
 }
 
 std::string WalkthroughExecutor::ExpectOpened(const WalkthroughCommand& command) {
     const std::string* latest = m_App.LatestOpened();
     if (!latest)
         return "found no address opened";
-    return *latest == command.text ? std::string{} : "found " + Quoted(*latest);
+    return *latest == command.text ? std::string{} : "found " + QuotedText::Of(*latest);
 }
 
 // The polygon's first distances, one per expected value, each in the shared float text form.
@@ -410,7 +401,8 @@ std::string WalkthroughExecutor::ExpectDistances(const WalkthroughCommand& comma
     std::vector<std::string> found;
     for (std::size_t k = 0; k < expected.size() && k < distances.size(); ++k)
         found.push_back(Engine::FormatGeneral(distances[k]));
-    return found == expected ? std::string{} : "found " + Quoted(fmt::format("{}", fmt::join(found, " ")));
+    return found == expected ? std::string{}
+                             : "found " + QuotedText::Of(fmt::format("{}", fmt::join(found, " ")));
 }
 
 WalkthroughStep WalkthroughExecutor::PressKey(const WalkthroughCommand& command) {
@@ -437,7 +429,7 @@ std::string WalkthroughExecutor::ExpectFocused(const WalkthroughCommand& command
 std::string WalkthroughExecutor::Describe() {
     const auto nodes = Engine::AccessibilityTree::Build(m_World);
     Engine::Log::Info(fmt::format("describe: {} node(s), announced {}", nodes.size(),
-                                  Quoted(Engine::Accessibility::Current().LatestAnnouncement())));
+                                  QuotedText::Of(Engine::Accessibility::Current().LatestAnnouncement())));
     for (const Engine::AccessibleNode& node : nodes)
         if (const Engine::GameObject* object = node.object.Get())
             Engine::Log::Info(fmt::format("describe {}: {}{}", ScenePathResolver::PathOf(*object),
@@ -454,7 +446,7 @@ std::string WalkthroughExecutor::ExpectDescribed(const WalkthroughCommand& comma
     if (!node)
         return "found no node for it: a screen reader reads it as part of another, or not at all";
     const std::string found = node->Description();
-    return found == command.text ? std::string{} : "found " + Quoted(found);
+    return found == command.text ? std::string{} : "found " + QuotedText::Of(found);
 }
 
 // Looks where the next `expect log` would (the lines kept are those after the previous match), and
@@ -466,7 +458,7 @@ std::string WalkthroughExecutor::ExpectNoLog(const WalkthroughCommand& command) 
     });
     if (match == lines.end())
         return {};
-    return "found " + Quoted(TerminalText::Excerpt(match->message));
+    return "found " + QuotedText::Of(TerminalText::Excerpt(match->message));
 }
 
 std::string WalkthroughExecutor::Share(const WalkthroughCommand& command) {

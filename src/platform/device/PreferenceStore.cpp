@@ -1,6 +1,7 @@
 #include "platform/device/PreferenceStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/device/XdgFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,14 +15,6 @@
 
 namespace Engine {
 namespace {
-
-std::optional<std::filesystem::path> AbsoluteFolder(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value)
-        return std::nullopt;
-    std::filesystem::path folder(value);
-    return folder.is_absolute() ? std::optional(folder) : std::nullopt;
-}
 
 // Writes all of text to fd, retrying short writes.
 bool WriteAll(int fd, const std::string& text) {
@@ -44,10 +37,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_File(std::move(
 }
 
 std::optional<std::filesystem::path> PreferenceStore::DefaultFile() {
-    if (auto config = AbsoluteFolder("XDG_CONFIG_HOME"))
-        return *config / "quintara" / "preferences.json";
-    if (auto home = AbsoluteFolder("HOME"))
-        return *home / ".config" / "quintara" / "preferences.json";
+    if (auto folder = XdgFolder::Config())
+        return *folder / "quintara" / "preferences.json";
     return std::nullopt;
 }
 

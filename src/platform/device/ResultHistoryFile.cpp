@@ -4,10 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Toolchain.h"
 #include "platform/device/ResultHistoryFormat.h"
+#include "platform/device/XdgFolder.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -19,14 +19,6 @@
 namespace Engine {
 
 namespace {
-
-std::optional<std::filesystem::path> AbsoluteFolder(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value)
-        return std::nullopt;
-    std::filesystem::path folder(value);
-    return folder.is_absolute() ? std::optional(folder) : std::nullopt;
-}
 
 // The whole file, read up to one byte past the format's cap so that an oversized file shows as
 // such without being read whole. Missing: empty and no error.
@@ -88,10 +80,8 @@ private:
 ResultHistoryFile::ResultHistoryFile(std::filesystem::path file) : m_File(std::move(file)) {}
 
 std::optional<std::filesystem::path> ResultHistoryFile::DefaultFile() {
-    if (auto data = AbsoluteFolder("XDG_DATA_HOME"))
-        return *data / "quintara" / "results.json";
-    if (auto home = AbsoluteFolder("HOME"))
-        return *home / ".local" / "share" / "quintara" / "results.json";
+    if (auto folder = XdgFolder::Data())
+        return *folder / "quintara" / "results.json";
     return std::nullopt;
 }
 

@@ -1,21 +1,8 @@
 #include "platform/ui/widgets/AccessibleNode.h"
 
+#include "platform/core/QuotedText.h"
+
 namespace Engine {
-
-namespace {
-
-// As a walkthrough script writes a quoted text: quotes, backslashes and line feeds escaped.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
-    }
-    return quoted + '"';
-}
-
-} // namespace
 
 const char* AccessibleNode::RoleName(Role role) {
     switch (role) {
@@ -34,7 +21,7 @@ const char* AccessibleNode::RoleName(Role role) {
 }
 
 std::string AccessibleNode::Description() const {
-    std::string text = std::string(RoleName(role)) + " " + Quoted(name);
+    std::string text = std::string(RoleName(role)) + " " + QuotedText::Of(name);
     if (role == Role::Toggle)
         text += checked ? " on" : " off";
     if (role == Role::Slider)

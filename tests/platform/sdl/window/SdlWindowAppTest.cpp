@@ -119,4 +119,27 @@ TEST_F(SdlWindowAppTest, TurnsEventsIntoPointerEventsInDrawablePixelsWithYUp) {
     EXPECT_EQ(events[3].wheel, (Engine::Vector2{0.0f, 2.0f}));
 }
 
+// A host that runs several frames in one of its own (a browser) draws only the last; what an
+// undrawn frame had to show is drawn by the next drawn one, and a still frame draws nothing.
+TEST_F(SdlWindowAppTest, AnUndrawnStepLeavesWhatItHadToShowToTheNextDrawnOne) {
+    ASSERT_TRUE(app.Ready());
+    int drawn = 0;
+    app.SetDrawSource([&drawn](std::vector<Engine::DrawCommand>&) { ++drawn; });
+    // The window's own first events (shown, exposed) ask for frames too.
+    for (int frame = 0; frame < 3; ++frame)
+        ASSERT_TRUE(app.StepFrame());
+    const int settled = drawn;
+    EXPECT_GE(settled, 1) << "the first frame is drawn";
+    ASSERT_TRUE(app.StepFrame());
+    EXPECT_EQ(drawn, settled) << "nothing moved";
+    Push(Mouse(SDL_MOUSEMOTION, 100, 100));
+    ASSERT_TRUE(app.StepFrameUndrawn());
+    ASSERT_TRUE(app.StepFrameUndrawn());
+    EXPECT_EQ(drawn, settled);
+    ASSERT_TRUE(app.StepFrame());
+    EXPECT_EQ(drawn, settled + 1) << "the motion of an undrawn step shows in the next drawn one";
+    ASSERT_TRUE(app.StepFrame());
+    EXPECT_EQ(drawn, settled + 1);
+}
+
 } // namespace
