@@ -4,8 +4,8 @@
 #include "platform/device/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/layout/LayoutGroup.h"
-#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/ChoiceButton.h"
 
 #include <cmath>
 
@@ -22,11 +22,6 @@ bool FlowsInAColumn(const Engine::Text& text) {
 }
 
 } // namespace
-
-void TextSizeSetting::SetChoices(std::array<Engine::Handle<Engine::Button>, 3> choices, Look look) {
-    m_Choices = choices;
-    m_Look = look;
-}
 
 void TextSizeSetting::Start() {
     const int saved = Engine::PlayerPrefs::GetInt(PreferenceKey, 0);
@@ -60,16 +55,9 @@ void TextSizeSetting::Apply() {
 }
 
 void TextSizeSetting::ShowChoice() {
-    for (std::size_t index = 0; index < m_Choices.size(); ++index) {
-        Engine::Button* button = m_Choices[index].Get();
-        if (!button)
-            continue;
-        const bool chosen = index == static_cast<std::size_t>(m_Size);
-        if (Engine::Graphic* face = button->TargetGraphic())
-            face->SetColor(chosen ? m_Look.chosenFill : m_Look.otherFill);
-        if (auto* label = button->GetGameObject().GetComponentInChildren<Engine::Text>())
-            label->SetColor(chosen ? m_Look.chosenText : m_Look.otherText);
-    }
+    for (std::size_t index = 0; index < m_Choices.size(); ++index)
+        if (UI::ChoiceButton* choice = m_Choices[index].Get())
+            choice->SetChosen(index == static_cast<std::size_t>(m_Size));
 }
 
 } // namespace Corvane::Quintara

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Color.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 
@@ -9,10 +8,13 @@
 #include <string_view>
 
 namespace Engine {
-class Button;
 class GameObject;
 class Text;
 } // namespace Engine
+
+namespace Corvane::UI {
+class ChoiceButton;
+} // namespace Corvane::UI
 
 namespace Corvane::Quintara {
 
@@ -26,13 +28,9 @@ public:
     static constexpr std::array<float, 3> Factors{1.0f, 1.25f, 1.5f};
     static constexpr std::string_view PreferenceKey = "Quintara.TextSize";
 
-    struct Look {
-        Engine::Color chosenFill, chosenText, otherFill, otherText;
-    };
-
     // Authored: the object whose texts follow the choice, and the three buttons that make it.
     void SetRoot(Engine::Handle<Engine::GameObject> root) { m_Root = root; }
-    void SetChoices(std::array<Engine::Handle<Engine::Button>, 3> choices, Look look);
+    void SetChoices(std::array<Engine::Handle<UI::ChoiceButton>, 3> choices) { m_Choices = choices; }
 
     Size Current() const { return m_Size; }
     void Choose(Size size);
@@ -50,8 +48,7 @@ private:
     int AuthoredSize(Engine::Text& text);
 
     Engine::Handle<Engine::GameObject> m_Root;
-    std::array<Engine::Handle<Engine::Button>, 3> m_Choices;
-    Look m_Look;
+    std::array<Engine::Handle<UI::ChoiceButton>, 3> m_Choices;
     Size m_Size = Size::Normal;
     std::map<std::uint64_t, int> m_AuthoredSizes;
 };

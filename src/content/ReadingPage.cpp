@@ -16,6 +16,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/ChoiceButton.h"
 
 #include <array>
 #include <functional>
@@ -42,6 +43,14 @@ Engine::RectTransform& ReadingColumn(PageContext& context, Engine::GameObject& p
     return content;
 }
 
+// A button that is one option of a choice: the chosen one in the primary colour, the others in the
+// secondary one.
+UI::ChoiceButton& ChoiceOf(Engine::Button& button, const Theme::Palette& palette) {
+    auto& choice = button.GetGameObject().AddComponent<UI::ChoiceButton>();
+    choice.SetLooks({palette.primary, palette.onPrimary}, {palette.secondary, palette.onSecondary});
+    return choice;
+}
+
 // The closing page's question whether to keep the result on this device, its answer, and the way
 // to what is kept.
 void KeepChoice(PageContext& context, Engine::GameObject& page, Engine::RectTransform& column) {
@@ -64,9 +73,7 @@ void KeepChoice(PageContext& context, Engine::GameObject& page, Engine::RectTran
     Engine::Text& status =
         context.ui.Paragraph(card.GetTransform(), "Status", "", WidgetFactory::TextRole::Body);
     auto& choice = card.AddComponent<History::KeepResultChoice>();
-    choice.SetButtons(&yes, &no);
-    choice.SetLooks({theme.palette.primary, theme.palette.onPrimary},
-                    {theme.palette.secondary, theme.palette.onSecondary});
+    choice.SetAnswers(&ChoiceOf(yes, theme.palette), &ChoiceOf(no, theme.palette));
     choice.SetStatus(&status,
                      {HistoryPage::Word(context, "keepUnasked"), HistoryPage::Word(context, "keepKept"),
                       HistoryPage::Word(context, "keepNotKept")});
@@ -99,7 +106,7 @@ void TextSizeChoice(PageContext& context, Engine::GameObject& page, Engine::Rect
         {"Large", Engine::Action<>::Bind<&TextSizeSetting::ChooseLarge>(setting)},
         {"Largest", Engine::Action<>::Bind<&TextSizeSetting::ChooseLargest>(setting)},
     }};
-    std::array<Engine::Handle<Engine::Button>, 3> buttons;
+    std::array<Engine::Handle<UI::ChoiceButton>, 3> buttons;
     for (std::size_t index = 0; index < sizes.size(); ++index) {
         const std::string name = sizes[index].first;
         Engine::Button& button = context.ui.MakeButton(
@@ -110,10 +117,9 @@ void TextSizeChoice(PageContext& context, Engine::GameObject& page, Engine::Rect
         button.GetGameObject().GetRectTransform()->Stretch({third * index, 0}, {third * (index + 1), 1},
                                                            {left, 0}, {right, 0});
         button.onClick.Subscribe(sizes[index].second);
-        buttons[index] = &button;
+        buttons[index] = &ChoiceOf(button, context.ui.GetTheme().palette);
     }
-    const Theme::Palette& palette = context.ui.GetTheme().palette;
-    setting.SetChoices(buttons, {palette.primary, palette.onPrimary, palette.secondary, palette.onSecondary});
+    setting.SetChoices(buttons);
 }
 
 } // namespace

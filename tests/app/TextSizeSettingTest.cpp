@@ -7,6 +7,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
+#include "ui/ChoiceButton.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,13 @@ protected:
         label = &MakeRect(buttonObject, "Label", {0, 0}, {0, 0}, {300, 150}).AddComponent<Engine::Text>();
         label->SetFontSize(44);
         label->SetText("Começar");
+        choice = &buttonObject.AddComponent<Corvane::UI::ChoiceButton>();
+        choice->SetLooks({{1, 0, 0, 1}, {1, 1, 1, 1}}, {{0, 0, 1, 1}, {0, 0, 0, 1}});
     }
     TextSizeSetting& Setting() {
         auto& setting = MakeRect(*canvas, "Setting", {0, 0}, {0, 0}, {1, 1}).AddComponent<TextSizeSetting>();
         setting.SetRoot(canvas);
-        setting.SetChoices({button, nullptr, nullptr},
-                           {{1, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 1, 1}, {0, 0, 0, 1}});
+        setting.SetChoices({choice, nullptr, nullptr});
         Frames(1);
         return setting;
     }
@@ -48,6 +50,7 @@ protected:
     Engine::Text* paragraph = nullptr;
     Engine::Text* label = nullptr;
     Engine::Button* button = nullptr;
+    Corvane::UI::ChoiceButton* choice = nullptr;
 };
 
 TEST_F(TextSizes, EachChoiceScalesTheAuthoredSizesAndIsKept) {
@@ -66,6 +69,7 @@ TEST_F(TextSizes, EachChoiceScalesTheAuthoredSizesAndIsKept) {
     EXPECT_EQ(label->FontSize(), 44);
     EXPECT_EQ(button->TargetGraphic()->GetColor(), (Engine::Color{1, 0, 0, 1}))
         << "the first choice shows chosen";
+    EXPECT_EQ(label->GetColor(), (Engine::Color{1, 1, 1, 1}));
 }
 
 TEST_F(TextSizes, TheSavedChoiceAppliesAtStartAndABadOneCountsAsNormal) {

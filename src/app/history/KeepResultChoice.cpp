@@ -2,8 +2,6 @@
 
 #include "app/history/HistoryLink.h"
 #include "app/history/ResultArchive.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/widgets/Image.h"
 
 namespace Corvane::Quintara::History {
 
@@ -22,21 +20,13 @@ void KeepResultChoice::ChooseDontKeep() {
     Refresh();
 }
 
-void KeepResultChoice::Show(Engine::Button* button, bool chosen) const {
-    if (!button)
-        return;
-    const Look& look = chosen ? m_Chosen : m_Unchosen;
-    if (auto* image = button->GetGameObject().GetComponent<Engine::Image>())
-        image->SetColor(look.fill);
-    if (auto* label = button->GetGameObject().GetComponentInChildren<Engine::Text>())
-        label->SetColor(look.label);
-}
-
 void KeepResultChoice::Refresh() {
     ResultArchive& archive = ResultArchive::Current();
     const ResultArchive::Consent consent = archive.GetConsent();
-    Show(m_Yes.Get(), consent == ResultArchive::Consent::Keep);
-    Show(m_No.Get(), consent == ResultArchive::Consent::DontKeep);
+    if (UI::ChoiceButton* yes = m_Yes.Get())
+        yes->SetChosen(consent == ResultArchive::Consent::Keep);
+    if (UI::ChoiceButton* no = m_No.Get())
+        no->SetChosen(consent == ResultArchive::Consent::DontKeep);
     if (m_Status)
         m_Status->SetText(archive.IsThisAssessmentKept()               ? m_Words.kept
                           : consent == ResultArchive::Consent::Unasked ? m_Words.unasked
