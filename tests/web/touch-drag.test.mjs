@@ -42,7 +42,7 @@ const pointers = {
   },
 };
 
-function* steps(from, to, count = 24) {
+function* steps(from, to, count = 12) {
   for (let step = 1; step <= count; ++step) {
     const t = step / count;
     yield { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t };
