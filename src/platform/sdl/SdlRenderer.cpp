@@ -100,7 +100,7 @@ int FadeRows(float pixels) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, Quads quads, PixelsAfterUpload afterUpload)
-    : m_Renderer(renderer), m_Quads(quads) {
+    : m_Renderer(renderer), m_Quads(quads), m_SoftEdge(SdlSoftEdge::For(renderer)) {
     SDL_RendererInfo info;
     m_Software = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_ReleaseUploaded = afterUpload == PixelsAfterUpload::Release || !m_Software;

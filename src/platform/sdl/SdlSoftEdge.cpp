@@ -25,9 +25,26 @@ float SdlSoftEdge::Share(int rowFromEdge, int bandRows) {
     return std::clamp((static_cast<float>(rowFromEdge) + 0.5f) / static_cast<float>(bandRows), 0.0f, 1.0f);
 }
 
+SdlSoftEdge::Method SdlSoftEdge::For(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0)
+        return Method::ReadBack;
+    return Method::RenderTarget;
+}
+
 void SdlSoftEdge::Begin(SDL_Renderer& renderer, const SDL_Rect& clip, int topRows, int bottomRows) {
     SDL_Point output{0, 0};
     SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
+    if (m_Method == Method::RenderTarget) {
+        // Bands meet at most in the middle of the clip.
+        m_Clip = clip;
+        m_TopRows = std::clamp(topRows, 0, clip.h / 2);
+        m_BottomRows = std::clamp(bottomRows, 0, clip.h - clip.h / 2);
+        const SDL_Rect screen{0, 0, output.x, output.y};
+        m_Targeting = SDL_IntersectRect(&clip, &screen, &m_Visible) && BeginTarget(renderer, output);
+        return;
+    }
     SDL_Rect visible;
     const SDL_Rect screen{0, 0, output.x, output.y};
     if (!SDL_IntersectRect(&clip, &screen, &visible))
@@ -50,6 +67,12 @@ void SdlSoftEdge::Begin(SDL_Renderer& renderer, const SDL_Rect& clip, int topRow
 }
 
 void SdlSoftEdge::End(SDL_Renderer& renderer) {
+    if (m_Method == Method::RenderTarget) {
+        if (m_Targeting)
+            EndTarget(renderer);
+        m_Targeting = false;
+        return;
+    }
     for (Band& band : m_Bands) {
         if (band.rect.w <= 0 || band.rect.h <= 0 || !Read(renderer, band.rect, band.drawn))
             continue;
@@ -98,6 +121,65 @@ bool SdlSoftEdge::Write(SDL_Renderer& renderer, const Band& band) {
     SDL_UpdateTexture(m_Texture.get(), &source, band.drawn.data(), band.rect.w * 4);
     SDL_RenderSetClipRect(&renderer, nullptr);
     return SDL_RenderCopy(&renderer, m_Texture.get(), &source, &band.rect) == 0;
+}
+
+bool SdlSoftEdge::BeginTarget(SDL_Renderer& renderer, SDL_Point output) {
+    if (!m_Target || m_TargetSize.x != output.x || m_TargetSize.y != output.y) {
+        m_Target.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         output.x, output.y));
+        m_TargetSize = m_Target ? output : SDL_Point{0, 0};
+        if (!m_Target) {
+            Log::Error(std::string("Could not create a soft edge target: ") + SDL_GetError());
+            return false;
+        }
+        // Copied one to one; the pixels it holds are premultiplied by their alpha (see EndTarget).
+        SDL_SetTextureScaleMode(m_Target.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(
+            m_Target.get(),
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    }
+    if (SDL_SetRenderTarget(&renderer, m_Target.get()) != 0) {
+        Log::Error(std::string("Could not draw into a soft edge target: ") + SDL_GetError());
+        return false;
+    }
+    // Nothing behind the run in its clip: drawn over transparent black with the usual blending,
+    // what the run leaves there is premultiplied by its own coverage.
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(&renderer, &m_Visible);
+    return true;
+}
+
+// The clip's column of the target over what lies behind (as far as the output shows it), in three
+// strips: the top band, whose
+// alpha runs from nothing on the edge row to all of it at the band's inner end, the middle, and
+// the bottom band. Alpha at the vertices is interpolated across each row's pixel centres as
+// Share weighs the rows.
+void SdlSoftEdge::EndTarget(SDL_Renderer& renderer) {
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderSetClipRect(&renderer, &m_Visible);
+    const float left = static_cast<float>(m_Clip.x);
+    const float right = static_cast<float>(m_Clip.x + m_Clip.w);
+    const float top = static_cast<float>(m_Clip.y);
+    const float bottom = static_cast<float>(m_Clip.y + m_Clip.h);
+    const float rows[4] = {top, top + static_cast<float>(m_TopRows),
+                           bottom - static_cast<float>(m_BottomRows), bottom};
+    const Uint8 shares[4] = {static_cast<Uint8>(m_TopRows > 0 ? 0 : 255), 255, 255,
+                             static_cast<Uint8>(m_BottomRows > 0 ? 0 : 255)};
+    SDL_Vertex vertices[8];
+    for (int i = 0; i < 4; ++i) {
+        // Premultiplied pixels fade with every channel alike.
+        const SDL_Color color{shares[i], shares[i], shares[i], shares[i]};
+        const float v = rows[i] / static_cast<float>(m_TargetSize.y);
+        vertices[2 * i] = {{left, rows[i]}, color, {left / static_cast<float>(m_TargetSize.x), v}};
+        vertices[2 * i + 1] = {{right, rows[i]}, color, {right / static_cast<float>(m_TargetSize.x), v}};
+    }
+    const int indices[18] = {0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4, 4, 5, 6, 5, 7, 6};
+    if (SDL_RenderGeometry(&renderer, m_Target.get(), vertices, 8, indices, 18) != 0)
+        Log::Error(std::string("Could not draw a soft edge: ") + SDL_GetError());
 }
 
 } // namespace Engine

@@ -2,9 +2,9 @@
 
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorld.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -13,27 +13,7 @@ namespace {
 
 using Engine::PointerEvent;
 using Engine::SdlWindowApp;
-
-// Sets an environment variable for one scope, then restores it.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : m_Name(name) {
-        if (const char* previous = std::getenv(name))
-            m_Previous = previous;
-        Apply(value);
-    }
-    ~ScopedEnvironment() { Apply(m_Previous); }
-
-private:
-    void Apply(const std::optional<std::string>& value) {
-        if (value)
-            setenv(m_Name, value->c_str(), 1);
-        else
-            unsetenv(m_Name);
-    }
-    const char* m_Name;
-    std::optional<std::string> m_Previous;
-};
+using Testing::ScopedEnvironment;
 
 TEST(SdlWindowAppDisplay, IsAnnouncedByX11OrWayland) {
     struct Case {
