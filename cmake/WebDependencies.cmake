@@ -10,6 +10,9 @@ endif()
 # calls, a WebAssembly feature every current browser has.
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
+# This toolchain's libc++ has coroutines only under their experimental names (platform/core/
+# Toolchain.h), which clang 14 warns it will stop taking in its next release; there is no other.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # quintara_web_library(TARGET [archive...]): the prefix's headers and the given archives (in link order).
 function(quintara_web_library target)
