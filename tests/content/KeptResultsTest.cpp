@@ -1,9 +1,9 @@
 #include "ContentFixture.h"
+#include "RatedStressors.h"
 #include "app/MenuController.h"
 #include "app/Player.h"
 #include "app/history/ResultCard.h"
 #include "content/QuintaraSceneBuilder.h"
-#include "content/StressorCatalogue.h"
 #include "platform/device/PictureHandOff.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/device/RecordingUrlOpener.h"
@@ -28,14 +28,9 @@ namespace {
 using Corvane::Quintara::MenuController;
 using Corvane::Quintara::Player;
 using Corvane::Quintara::Content::QuintaraSceneBuilder;
-using Corvane::Quintara::Content::StressorCatalogue;
 using Engine::ResultHistoryFile;
 
-struct Rating {
-    const char* keyword;
-    float influent;
-    float myInfluence;
-};
+using Testing::Rating;
 
 constexpr int FirstResultPage = 6;
 constexpr int ClosingPage = 9;
@@ -73,19 +68,7 @@ protected:
     }
     ~KeptResults() override { Player::SetStressorsSelected(std::nullopt); }
 
-    void Rate(std::initializer_list<Rating> ratings) {
-        Player::ClearStressorsSelected();
-        const auto entries = world.Service<StressorCatalogue>()->Entries();
-        for (const Rating& rating : ratings) {
-            const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto* entry) {
-                return entry->Keyword() == rating.keyword;
-            });
-            ASSERT_NE(found, entries.end()) << rating.keyword;
-            (*found)->SetInfluent(rating.influent);
-            (*found)->SetMyInfluence(rating.myInfluence);
-            Player::SelectStressor(**found);
-        }
-    }
+    void Rate(std::initializer_list<Rating> ratings) { Testing::ChooseRated(world, ratings); }
     void Open(int screen) {
         Controller().ChangeScreen(screen, false);
         Frames(2);

@@ -1,10 +1,10 @@
 #include "ContentFixture.h"
+#include "RatedStressors.h"
 #include "app/MenuController.h"
 #include "app/Player.h"
 #include "app/screen/results/MenuScreenResultsCirculos.h"
 #include "content/PageTexts.h"
 #include "content/QuintaraSceneBuilder.h"
-#include "content/StressorCatalogue.h"
 #include "platform/device/RecordingUrlOpener.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -25,13 +25,8 @@ using Corvane::Quintara::MenuController;
 using Corvane::Quintara::Player;
 using Corvane::Quintara::Content::PageTexts;
 using Corvane::Quintara::Content::QuintaraSceneBuilder;
-using Corvane::Quintara::Content::StressorCatalogue;
 
-struct Rating {
-    const char* keyword;
-    float influent;
-    float myInfluence;
-};
+using Testing::Rating;
 
 // The authored scene with five catalogue stressors chosen and rated, standing on the reduce page
 // so that the controller's own result navigation runs from there.
@@ -47,17 +42,7 @@ protected:
     ~ResultPages() override { Player::SetStressorsSelected(std::nullopt); }
 
     void Rate(std::initializer_list<Rating> ratings) {
-        Player::ClearStressorsSelected();
-        const auto entries = world.Service<StressorCatalogue>()->Entries();
-        for (const Rating& rating : ratings) {
-            const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto* entry) {
-                return entry->Keyword() == rating.keyword;
-            });
-            ASSERT_NE(found, entries.end()) << rating.keyword;
-            (*found)->SetInfluent(rating.influent);
-            (*found)->SetMyInfluence(rating.myInfluence);
-            Player::SelectStressor(**found);
-        }
+        Testing::ChooseRated(world, ratings);
         Controller().ChangeScreen(5, false);
         Frames(2);
     }
