@@ -8,15 +8,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../local-services.sh"
-root=$(cd "$here/../.." && pwd)
-quintara="$build/src/main/quintara"
-standin="$build/tools/standin/quintara-standin"
-for file in "$quintara" "$standin" "$build/test-tls/ca.pem"; do
-  [[ -e "$file" ]] || { echo "missing $file (build the bench preset first)" >&2; exit 1; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$here/../with-standin.sh"
 runs=${RUNS:-3}
 python3 "$here/make-fixture.py" "$work/none" 0 1 1
 python3 "$here/make-fixture.py" "$work/huge" 1000 4096 4096

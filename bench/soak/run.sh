@@ -12,15 +12,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../local-services.sh"
-root=$(cd "$here/../.." && pwd)
-quintara="$build/src/main/quintara"
-standin="$build/tools/standin/quintara-standin"
-for file in "$quintara" "$standin" "$build/test-tls/ca.pem"; do
-  [[ -e "$file" ]] || { echo "missing $file (build the bench preset first)" >&2; exit 1; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$here/../with-standin.sh"
 count=${ASSESSMENTS:-1000}
 
 # Writes the script of COUNT assessments: script FILE EXPECT_LINE.
