@@ -59,7 +59,11 @@ test('a screen reader reads every step of the way to the pyramid and places a pi
     const entries = (await mirror(page)).filter((node) => node.role === 'checkbox');
     assert.equal(entries.length, 12);
     assert.ok(entries.every((node) => node.checked === 'false'));
-    for (const entry of entries.slice(0, 5)) await activate(page, 'checkbox', entry.name);
+    // All five at once, before the page draws again, as a reader's quick double taps may land.
+    await page.evaluate((names) => {
+      for (const name of names)
+        [...document.querySelectorAll('#reader > [role=checkbox]')].find((element) => element.textContent === name).click();
+    }, entries.slice(0, 5).map((entry) => entry.name));
     await page.waitForFunction(
       () => document.querySelectorAll('#reader > [role=checkbox][aria-checked=true]').length === 5);
     assert.ok((await mirror(page)).some((node) => node.name === 'Continuar' && !node.disabled));
@@ -73,10 +77,11 @@ test('a screen reader reads every step of the way to the pyramid and places a pi
     assert.equal(pin.value, 'sem posição');
     await page.focus('#reader > [role=slider]');
     for (const key of ['End', 'PageDown', 'Enter']) await page.keyboard.press(key);
-    await page.waitForFunction(
-      () => document.querySelector('#reader > [role=slider]').getAttribute('aria-valuetext') === '90%');
+    // The app's own line first: when it is missing, the lines before it tell where the pin went.
+    await app.waitForLine(new RegExp(`^info: ${pin.name.toLowerCase()} 90%$`), { timeoutMs: 30000 });
+    const placed = await mirror(page);
+    assert.deepEqual(placed.find((node) => node.role === 'slider'), { ...pin, value: '90%' }, JSON.stringify(placed));
     assert.equal(await page.$eval('#reader > [role=slider]', (slider) => slider.getAttribute('aria-valuenow')), '90');
-    await app.waitForLine(new RegExp(`^info: ${pin.name.toLowerCase()} 90%$`), { timeoutMs: 10000 });
   } finally {
     await app.close();
   }

@@ -1,6 +1,5 @@
 #include "platform/web/BrowserAccessibilityBridge.h"
 
-#include "platform/device/Input.h"
 #include "platform/device/KeyName.h"
 #include "platform/scene/World.h"
 #include "platform/ui/events/EventSystem.h"
@@ -89,17 +88,13 @@ void BrowserAccessibilityBridge::Act(int index, const std::string& key) {
     auto* events = world ? world->FindObjectOfType<EventSystem>() : nullptr;
     if (!object || !events || !object->ActiveInHierarchy())
         return;
-    events->Focus().Focus(object);
-    if (key.empty())
-        return;
-    if (const auto event = KeyName::Parse(key))
-        Input::Current().PushKey(*event);
+    events->ActOn(*object, key.empty() ? std::nullopt : KeyName::Parse(key));
 }
 
 } // namespace Engine
 
 // The page's way in (window.quintaraReader calls Module._quintara_reader_act, then wakes the
-// frames: the pressed key waits for the next one). `action` numbers what the reader did, in the
+// frames: the act waits for the next one). `action` numbers what the reader did, in the
 // page's order: 0 moved to the node, 1 pressed it, then a slider's Up, Down, Page Up, Page Down,
 // Home and End.
 extern "C" EMSCRIPTEN_KEEPALIVE void quintara_reader_act(int index, int action) {

@@ -183,6 +183,26 @@ TEST_F(Images, AlphaHitTestMapsThroughTheSpriteRectAndTheSlices) {
     EXPECT_TRUE(sliced.IsRaycastLocationValid({99.8f, 5}));
 }
 
+// As a page slides in, a picture stands at every fraction of a pixel; a point on its edge must hit
+// or miss alike at each, not by how the inverse transform rounds (a pin held at a pyramid's apex).
+TEST_F(Images, AlphaHitTestCountsAPointOnTheEdgeWhereverThePictureStands) {
+    Image& image = MakeImage({640, 560}, {0.5f, 0.5f});
+    image.SetSprite(Sprite::Create(Opaque(4, 4)));
+    image.SetAlphaHitTestMinimumThreshold(0.4f);
+    Frames(1);
+    std::string missed;
+    for (int step = 0; step < 1000; ++step) {
+        const float y = 180.0f + 0.0917f * static_cast<float>(step);
+        image.GetRectTransform().SetPosition({520.0f, y, 0.0f});
+        const Rect area = image.GetRectTransform().WorldRect();
+        const Vector2 apex{area.x + area.width * 0.5f, area.y + area.height};
+        if (!image.IsRaycastLocationValid(apex))
+            missed += " " + std::to_string(y);
+        EXPECT_FALSE(image.IsRaycastLocationValid({apex.x, apex.y + 0.01f})) << "above the edge, at " << y;
+    }
+    EXPECT_EQ(missed, "") << "the top edge missed with the picture at these heights";
+}
+
 TEST_F(Images, NativeSizeAndPreferredSize) {
     Image& image = MakeImage({1, 1});
     image.SetSprite(Sprite::Create(Opaque(64, 32)));

@@ -109,6 +109,26 @@ TEST_F(Keys, EnterAndSpacePressAButtonAndFlipAToggleAsATapWould) {
     EXPECT_FALSE(toggle->IsOn());
 }
 
+// A screen reader's double taps on several controls can all land before the next frame.
+TEST_F(Keys, AReadersActsBetweenTwoFramesEachReachTheirOwnControlInOrder) {
+    int clicks = 0;
+    struct Counter {
+        int* clicks;
+        void Count() { ++*clicks; }
+    } counter{&clicks};
+    first->onClick.Subscribe<&Counter::Count>(counter);
+    last->onClick.Subscribe<&Counter::Count>(counter);
+
+    eventSystem->ActOn(toggle->GetGameObject(), KeyEvent{Key::Return});
+    eventSystem->ActOn(first->GetGameObject(), KeyEvent{Key::Return});
+    eventSystem->ActOn(popupButton->GetGameObject(), KeyEvent{Key::Return});
+    eventSystem->ActOn(last->GetGameObject(), std::nullopt);
+    EXPECT_TRUE(eventSystem->NeedsFrame());
+    Frames(1);
+    EXPECT_TRUE(toggle->IsOn()) << "the toggle's own press, not the last control's";
+    EXPECT_EQ(clicks, 1) << "the button pressed once; the hidden popup's button skipped";
+    EXPECT_EQ(Focused(), "Last") << "the reader moved there last, without pressing it";
+}
 TEST_F(Keys, BackKeysPressTheFrontMostCancelButtonThatCanBePressed) {
     int pageBacks = 0;
     int popupCloses = 0;

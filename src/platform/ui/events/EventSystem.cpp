@@ -16,6 +16,7 @@
 #include "platform/ui/events/LiveHandlers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -72,10 +73,28 @@ void EventSystem::RunPhase(FramePhase phase) {
             return;
         m_Focus.Deliver(key);
     }
+    for (const ReaderAct& act : std::exchange(m_ReaderActs, {})) {
+        if (!IsActiveAndEnabled())
+            return;
+        Deliver(act);
+    }
+}
+
+void EventSystem::ActOn(GameObject& object, std::optional<KeyEvent> key) {
+    m_ReaderActs.push_back({Handle<GameObject>(object), key});
+}
+
+void EventSystem::Deliver(const ReaderAct& act) {
+    GameObject* object = act.object.Get();
+    if (!object || !object->ActiveInHierarchy())
+        return;
+    m_Focus.Focus(object);
+    if (act.key)
+        m_Focus.Deliver(*act.key);
 }
 
 bool EventSystem::NeedsFrame() const {
-    return Input::Current().HasPendingEvents() ||
+    return Input::Current().HasPendingEvents() || !m_ReaderActs.empty() ||
            std::any_of(m_Pointers.begin(), m_Pointers.end(),
                        [](const auto& entry) { return entry.second.down; });
 }

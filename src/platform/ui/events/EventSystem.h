@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/device/KeyEvent.h"
 #include "platform/device/PointerEvent.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FrameSystem.h"
+#include "platform/scene/Handle.h"
 #include "platform/ui/events/KeyboardFocus.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/RaycastResult.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -42,6 +45,13 @@ public:
     KeyboardFocus& Focus() { return m_Focus; }
     const KeyboardFocus& Focus() const { return m_Focus; }
 
+    // A screen reader acting on one object: the focus moves there, then the key that does the act
+    // (none when the reader only moved to it) goes to it. Queued with the frame's other input and
+    // taken in order, after the keyboard's keys: a reader's presses that land between two frames
+    // each reach their own object, where focusing at once would send every queued key to the
+    // last one focused. An object gone or hidden by then is skipped.
+    void ActOn(GameObject& object, std::optional<KeyEvent> key);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -53,7 +63,13 @@ private:
         float dragThreshold = 0.0f;
     };
 
+    struct ReaderAct {
+        Handle<GameObject> object;
+        std::optional<KeyEvent> key;
+    };
+
     void Deliver(const PointerEvent& event);
+    void Deliver(const ReaderAct& act);
     PointerState& Pointer(int pointerId);
     RaycastResult FrontMost(Vector2 screenPoint) const;
     float DragThresholdAt(const RaycastResult& hit) const;
@@ -68,6 +84,7 @@ private:
     float m_PixelDragThreshold = 10.0f;
     std::map<int, PointerState> m_Pointers;
     KeyboardFocus m_Focus;
+    std::vector<ReaderAct> m_ReaderActs;
     bool m_Registered = false;
 };
 

@@ -10,10 +10,9 @@ namespace Engine {
 // Where a platform's screen reader meets the scene (the web build mirrors the nodes as ARIA
 // elements over the canvas). Accessibility hands it the whole tree after every frame in which the
 // tree changed, and each announcement as it is made. The way back, a reader operating a node,
-// goes through the same doors as the keyboard: focus the node's object with
-// EventSystem::Focus().Focus(object), then push the key that does it (Return to press or toggle;
-// Up, Down, PageUp, PageDown, Home, End and Return to set and drop a slider) with
-// Input::Current().PushKey.
+// goes through the same doors as the keyboard: EventSystem::ActOn(object, key) focuses the node's
+// object and gives it the key that does the act (Return to press or toggle; Up, Down, PageUp,
+// PageDown, Home, End and Return to set and drop a slider) at the next frame, in order.
 class AccessibilityBridge {
 public:
     virtual ~AccessibilityBridge() = default;

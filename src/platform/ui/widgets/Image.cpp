@@ -4,6 +4,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/drawing/AssignIfChanged.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -165,8 +167,16 @@ bool Image::MapToTexturePixel(Vector2 local, Vector2& pixel) const {
     const Vector2 spriteSize = spriteRect.Size();
     const bool sliced = m_Type == Type::Sliced && HasBorder(m_Sprite->Border());
     const Rect rect = sliced ? GetRectTransform().GetRect() : DrawingRect();
-    if (!rect.Contains(local) || rect.width <= 0.0f || rect.height <= 0.0f)
+    if (rect.width <= 0.0f || rect.height <= 0.0f)
         return false;
+    // A point on an edge comes back from the screen through the inverse transform a rounding
+    // error off it, inside or out depending on where the picture stands (a page sliding in): it
+    // counts as on the edge, so that an apex or a rim hits alike wherever the picture is.
+    const Rect tolerated{rect.x - EdgeTolerance, rect.y - EdgeTolerance, rect.width + 2 * EdgeTolerance,
+                         rect.height + 2 * EdgeTolerance};
+    if (!tolerated.Contains(local))
+        return false;
+    local = {std::clamp(local.x, rect.x, rect.Max().x), std::clamp(local.y, rect.y, rect.Max().y)};
     Vector2 offset = local - rect.Min();
     if (!sliced) {
         pixel = {spriteRect.x + offset.x * spriteSize.x / rect.width,

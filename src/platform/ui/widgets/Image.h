@@ -62,6 +62,9 @@ private:
     Vector4 AdjustedBorder(const Rect& rect) const;
     // The sprite pixel (x, y within the texture) under a local point; false when outside.
     bool MapToTexturePixel(Vector2 local, Vector2& pixel) const;
+    // How far outside its rect, in canvas units, a point still counts as on the edge: a
+    // thousandth of a reference pixel, far above a transform's rounding and far below a miss.
+    static constexpr float EdgeTolerance = 1e-3f;
 
     std::shared_ptr<Sprite> m_Sprite;
     Type m_Type = Type::Simple;
