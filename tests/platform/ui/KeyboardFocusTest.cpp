@@ -123,11 +123,14 @@ TEST_F(Keys, AReadersActsBetweenTwoFramesEachReachTheirOwnControlInOrder) {
     eventSystem->ActOn(first->GetGameObject(), KeyEvent{Key::Return});
     eventSystem->ActOn(popupButton->GetGameObject(), KeyEvent{Key::Return});
     eventSystem->ActOn(last->GetGameObject(), std::nullopt);
+    Engine::Button& locked = MakeButton("LockedToo", {600, 800, 300, 100});
+    locked.SetInteractable(false);
+    eventSystem->ActOn(locked.GetGameObject(), std::nullopt);
     EXPECT_TRUE(eventSystem->NeedsFrame());
     Frames(1);
     EXPECT_TRUE(toggle->IsOn()) << "the toggle's own press, not the last control's";
     EXPECT_EQ(clicks, 1) << "the button pressed once; the hidden popup's button skipped";
-    EXPECT_EQ(Focused(), "Last") << "the reader moved there last, without pressing it";
+    EXPECT_EQ(Focused(), "Last") << "moved to without a press; the locked control takes no focus, as no tap";
 }
 TEST_F(Keys, BackKeysPressTheFrontMostCancelButtonThatCanBePressed) {
     int pageBacks = 0;

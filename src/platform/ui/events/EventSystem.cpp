@@ -86,7 +86,7 @@ void EventSystem::ActOn(GameObject& object, std::optional<KeyEvent> key) {
 
 void EventSystem::Deliver(const ReaderAct& act) {
     GameObject* object = act.object.Get();
-    if (!object || !object->ActiveInHierarchy())
+    if (!object || !object->ActiveInHierarchy() || !KeyboardFocus::CanTakeFocus(*object))
         return;
     m_Focus.Focus(object);
     if (act.key)

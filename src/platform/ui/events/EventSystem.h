@@ -49,7 +49,8 @@ public:
     // (none when the reader only moved to it) goes to it. Queued with the frame's other input and
     // taken in order, after the keyboard's keys: a reader's presses that land between two frames
     // each reach their own object, where focusing at once would send every queued key to the
-    // last one focused. An object gone or hidden by then is skipped.
+    // last one focused. An object gone, hidden or unable to take focus by then (on a page that
+    // leaves) is skipped, as a tap on it would be.
     void ActOn(GameObject& object, std::optional<KeyEvent> key);
 
 protected:
