@@ -6,6 +6,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/PointerScene.h"
 #include "platform/ui/widgets/Text.h"
+#include "support/Counter.h"
 
 #include <cmath>
 #include <memory>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace Testing {
-
-// Counts how often a notification reached it.
-struct Counter {
-    int count = 0;
-    void Count() { ++count; }
-};
 
 // A square picture of a triangle with its apex at the top centre: the top corners are transparent.
 inline std::shared_ptr<Engine::Texture2D> TriangleTexture(int size) {

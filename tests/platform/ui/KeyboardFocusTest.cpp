@@ -7,6 +7,7 @@
 #include "platform/ui/widgets/CancelButton.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Toggle.h"
+#include "support/Counter.h"
 
 #include <gmock/gmock.h>
 
@@ -88,19 +89,15 @@ TEST_F(Keys, AControlThatStopsTakingFocusIsStillWhereTabGoesOnFrom) {
 }
 
 TEST_F(Keys, EnterAndSpacePressAButtonAndFlipAToggleAsATapWould) {
-    int clicks = 0;
-    struct Counter {
-        int* clicks;
-        void Count() { ++*clicks; }
-    } counter{&clicks};
-    first->onClick.Subscribe<&Counter::Count>(counter);
+    Testing::Counter clicks;
+    first->onClick.Subscribe<&Testing::Counter::Count>(clicks);
     focus().Focus(&first->GetGameObject());
     Press({Key::Return});
     Press({Key::Space});
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks.count, 2);
     first->SetInteractable(false);
     Press({Key::Return});
-    EXPECT_EQ(clicks, 2) << "a locked button ignores keys as it ignores taps";
+    EXPECT_EQ(clicks.count, 2) << "a locked button ignores keys as it ignores taps";
 
     focus().Focus(&toggle->GetGameObject());
     Press({Key::Space});
@@ -111,13 +108,9 @@ TEST_F(Keys, EnterAndSpacePressAButtonAndFlipAToggleAsATapWould) {
 
 // A screen reader's double taps on several controls can all land before the next frame.
 TEST_F(Keys, AReadersActsBetweenTwoFramesEachReachTheirOwnControlInOrder) {
-    int clicks = 0;
-    struct Counter {
-        int* clicks;
-        void Count() { ++*clicks; }
-    } counter{&clicks};
-    first->onClick.Subscribe<&Counter::Count>(counter);
-    last->onClick.Subscribe<&Counter::Count>(counter);
+    Testing::Counter clicks;
+    first->onClick.Subscribe<&Testing::Counter::Count>(clicks);
+    last->onClick.Subscribe<&Testing::Counter::Count>(clicks);
 
     eventSystem->ActOn(toggle->GetGameObject(), KeyEvent{Key::Return});
     eventSystem->ActOn(first->GetGameObject(), KeyEvent{Key::Return});
@@ -129,38 +122,34 @@ TEST_F(Keys, AReadersActsBetweenTwoFramesEachReachTheirOwnControlInOrder) {
     EXPECT_TRUE(eventSystem->NeedsFrame());
     Frames(1);
     EXPECT_TRUE(toggle->IsOn()) << "the toggle's own press, not the last control's";
-    EXPECT_EQ(clicks, 1) << "the button pressed once; the hidden popup's button skipped";
+    EXPECT_EQ(clicks.count, 1) << "the button pressed once; the hidden popup's button skipped";
     EXPECT_EQ(Focused(), "Last") << "moved to without a press; the locked control takes no focus, as no tap";
 }
 TEST_F(Keys, BackKeysPressTheFrontMostCancelButtonThatCanBePressed) {
-    int pageBacks = 0;
-    int popupCloses = 0;
-    struct Counter {
-        int* count;
-        void Count() { ++*count; }
-    } pageCounter{&pageBacks}, popupCounter{&popupCloses};
-    last->onClick.Subscribe<&Counter::Count>(pageCounter);
-    popupButton->onClick.Subscribe<&Counter::Count>(popupCounter);
+    Testing::Counter pageBacks;
+    Testing::Counter popupCloses;
+    last->onClick.Subscribe<&Testing::Counter::Count>(pageBacks);
+    popupButton->onClick.Subscribe<&Testing::Counter::Count>(popupCloses);
     canvasObject->AddComponent<Engine::CancelButton>().SetButton(last);
     popup->AddComponent<Engine::CancelButton>().SetButton(popupButton);
 
     for (const KeyEvent key : {KeyEvent{Key::Escape}, KeyEvent{Key::Back}, KeyEvent{Key::Backspace},
                                KeyEvent{Key::Left, false, true}})
         Press(key);
-    EXPECT_EQ(pageBacks, 4) << "with the popup away, the page's Back";
+    EXPECT_EQ(pageBacks.count, 4) << "with the popup away, the page's Back";
     Press({Key::Left});
-    EXPECT_EQ(pageBacks, 4) << "Left without Alt is no back key";
+    EXPECT_EQ(pageBacks.count, 4) << "Left without Alt is no back key";
 
     popup->SetActive(true);
     Press({Key::Escape});
-    EXPECT_EQ(popupCloses, 1) << "the popup, drawn in front, is asked first";
-    EXPECT_EQ(pageBacks, 4);
+    EXPECT_EQ(popupCloses.count, 1) << "the popup, drawn in front, is asked first";
+    EXPECT_EQ(pageBacks.count, 4);
     popupButton->SetInteractable(false);
     Press({Key::Escape});
-    EXPECT_EQ(pageBacks, 5) << "a popup whose close is locked passes the request on";
+    EXPECT_EQ(pageBacks.count, 5) << "a popup whose close is locked passes the request on";
     last->SetInteractable(false);
     Press({Key::Escape});
-    EXPECT_EQ(pageBacks, 5) << "nothing to press, nothing happens";
+    EXPECT_EQ(pageBacks.count, 5) << "nothing to press, nothing happens";
 }
 
 TEST_F(Keys, WithinAFocusScopeTabKeepsToTheScope) {
@@ -262,14 +251,10 @@ TEST_F(ScrolledKeys, FocusOutOfSightScrollsIntoViewAndTheArrowsScroll) {
     Frames(1);
     const Engine::Rect lastRow = rows[9]->GetGameObject().GetRectTransform()->WorldRect();
     ASSERT_LT(lastRow.y, 500.0f) << "the last row's bottom is out of sight";
-    int clicks = 0;
-    struct Counter {
-        int* clicks;
-        void Count() { ++*clicks; }
-    } counter{&clicks};
-    rows[9]->onClick.Subscribe<&Counter::Count>(counter);
+    Testing::Counter clicks;
+    rows[9]->onClick.Subscribe<&Testing::Counter::Count>(clicks);
     Tap({540, 600});
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks.count, 1);
     EXPECT_EQ(eventSystem->Focus().Focused(), &rows[9]->GetGameObject());
     EXPECT_EQ(rows[9]->GetGameObject().GetRectTransform()->WorldRect(), lastRow) << "nothing scrolled";
 }

@@ -4,6 +4,7 @@
 #include "app/Player.h"
 #include "app/screen/intro/MenuScreenHowToPlay.h"
 #include "platform/device/RecordingUrlOpener.h"
+#include "support/Counter.h"
 #include "support/TestWorld.h"
 
 #include <memory>
@@ -56,19 +57,15 @@ TEST_F(IntroPage, ResetLogsOnceAndEmptiesTheSelectionWithoutRaising) {
     Stressor b("B", "", Stressor::StressType::EXTERNO);
     Player::SelectStressor(a);
     Player::SelectStressor(b);
-    int raises = 0;
-    struct Counter {
-        int* raises;
-        void Count() { ++*raises; }
-    } counter{&raises};
-    Player::OnStressorUnselected.Subscribe<&Counter::Count>(counter);
+    Testing::Counter raises;
+    Player::OnStressorUnselected.Subscribe<&Testing::Counter::Count>(raises);
 
     intro.Reset();
-    Player::OnStressorUnselected.Unsubscribe<&Counter::Count>(counter);
+    Player::OnStressorUnselected.Unsubscribe<&Testing::Counter::Count>(raises);
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{"RESET!"}));
     ASSERT_TRUE(Player::StressorsSelected().has_value());
     EXPECT_TRUE(Player::StressorsSelected()->empty());
-    EXPECT_EQ(raises, 0);
+    EXPECT_EQ(raises.count, 0);
 }
 
 TEST_F(IntroPage, OpenBlogOpensTheBlogAddress) {

@@ -1,4 +1,5 @@
 #include "SelectPageScene.h"
+#include "support/Counter.h"
 
 namespace {
 
@@ -39,17 +40,13 @@ TEST_F(SelectEntry, ItsToggleDrivesIt) {
 
 TEST_F(SelectEntry, WithoutAStressorItOnlyChangesColour) {
     SelectStressor& bare = pageObject.AddComponent<SelectStressor>();
-    int raises = 0;
-    struct Counter {
-        int* raises;
-        void Count() { ++*raises; }
-    } counting{&raises};
-    Player::OnStressorUnselected.Subscribe<&Counter::Count>(counting);
+    Testing::Counter raises;
+    Player::OnStressorUnselected.Subscribe<&Testing::Counter::Count>(raises);
     bare.OnSelectChanged(true);
     bare.OnSelectChanged(false);
-    Player::OnStressorUnselected.Unsubscribe<&Counter::Count>(counting);
+    Player::OnStressorUnselected.Unsubscribe<&Testing::Counter::Count>(raises);
     EXPECT_FALSE(Player::StressorsSelected().has_value());
-    EXPECT_EQ(raises, 0);
+    EXPECT_EQ(raises.count, 0);
 }
 
 } // namespace
