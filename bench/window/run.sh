@@ -53,8 +53,10 @@ hyperfine --warmup 3 --min-runs 20 --style basic --export-json "$work/first-fram
 python3 "$here/../hyperfine_ratio.py" "$work/first-frame.json" "first frame in the window"
 
 # Memory, animation and idle CPU: measure.py runs each program, alternating, and reads its peak RSS or CPU time.
+# The road checks the blog's and the store's own addresses; a script only records the links it
+# opens, so they keep them here (env execs quintara in its place: the peak read is quintara's).
 python3 "$here/measure.py" memory "${RUNS:-3}" \
-  "$quintara --script $source/tests/walkthrough/road.script --screenshot-dir $work" "$baseline" \
+  "env -u QUINTARA_BLOG_URL -u QUINTARA_STORE_URL $quintara --script $source/tests/walkthrough/road.script --screenshot-dir $work" "$baseline" \
   "$floor $source/content/art/background.png $fonts/OpenSans-Regular.ttf $fonts/OpenSans-Bold.ttf"
 python3 "$here/measure.py" animation "${RUNS:-3}" \
   "$quintara --script $here/animation.txt --seed 1" "info: RESET!" \

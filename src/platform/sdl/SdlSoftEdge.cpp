@@ -26,11 +26,32 @@ float SdlSoftEdge::Share(int rowFromEdge, int bandRows) {
 }
 
 SdlSoftEdge::Method SdlSoftEdge::For(SDL_Renderer& renderer) {
+    return CanDrawThroughTargets(renderer) && !RasterisesInProcess(GlRendererName(renderer))
+               ? Method::RenderTarget
+               : Method::ReadBack;
+}
+
+bool SdlSoftEdge::CanDrawThroughTargets(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
-        (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0)
-        return Method::ReadBack;
-    return Method::RenderTarget;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+           (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+bool SdlSoftEdge::RasterisesInProcess(std::string_view glRenderer) {
+    return glRenderer.find("llvmpipe") != std::string_view::npos ||
+           glRenderer.find("softpipe") != std::string_view::npos;
+}
+
+std::string SdlSoftEdge::GlRendererName(SDL_Renderer& renderer) {
+    constexpr unsigned GlRenderer = 0x1F01; // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0 ||
+        !SDL_GL_GetCurrentContext())
+        return {};
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
 void SdlSoftEdge::Begin(SDL_Renderer& renderer, const SDL_Rect& clip, int topRows, int bottomRows) {

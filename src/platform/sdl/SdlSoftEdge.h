@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -24,8 +26,15 @@ public:
 
     // The share of the run's pixels kept on a band's row `rowFromEdge` (0: the edge's own row).
     static float Share(int rowFromEdge, int bandRows);
-    // RenderTarget where the renderer draws into textures and composites premultiplied pixels.
+    // RenderTarget where the renderer draws into textures on a GPU; ReadBack on the software
+    // renderer and on a GL driver that rasterises on the CPU in this process (Mesa's llvmpipe, as
+    // in a virtual machine), where a read-back is a copy from memory and cheaper than drawing the
+    // run twice (a fifth less CPU in an animated page).
     static Method For(SDL_Renderer& renderer);
+    // The renderer draws into textures and composites premultiplied pixels.
+    static bool CanDrawThroughTargets(SDL_Renderer& renderer);
+    // The GL driver named so (GL_RENDERER) rasterises on the CPU, in this process.
+    static bool RasterisesInProcess(std::string_view glRenderer);
 
     explicit SdlSoftEdge(Method method = Method::ReadBack) : m_Method(method) {}
 
@@ -44,6 +53,8 @@ private:
         std::vector<std::uint32_t> drawn;
     };
 
+    // GL_RENDERER of the renderer's GL context; empty when it draws otherwise.
+    static std::string GlRendererName(SDL_Renderer& renderer);
     static bool Read(SDL_Renderer& renderer, const SDL_Rect& rect, std::vector<std::uint32_t>& pixels);
     static void Blend(Band& band);
     bool Write(SDL_Renderer& renderer, const Band& band);

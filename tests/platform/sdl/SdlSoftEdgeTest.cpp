@@ -19,6 +19,17 @@ TEST(SdlSoftEdge, ABandRowKeepsMoreOfTheRunTheFartherItLiesFromTheEdge) {
         EXPECT_FLOAT_EQ(SdlSoftEdge::Share(c.row, c.band), c.share) << c.row << " of " << c.band;
 }
 
+// GL_RENDERER as drivers report it: Mesa's CPU rasterisers read back; GPUs and WebGL, whose
+// read-backs stall, draw through a texture.
+TEST(SdlSoftEdge, OnlyAGlDriverThatRasterisesOnTheCpuCountsAsInProcess) {
+    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe"})
+        EXPECT_TRUE(SdlSoftEdge::RasterisesInProcess(name)) << name;
+    for (const char* name :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060/PCIe/SSE2",
+          "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", "WebKit WebGL", ""})
+        EXPECT_FALSE(SdlSoftEdge::RasterisesInProcess(name)) << name;
+}
+
 // A run that paints a clip white over red, with soft edges, on the software renderer.
 class SoftEdgeRun : public testing::Test {
 protected:

@@ -9,9 +9,9 @@ namespace {
 
 using Engine::SdlSoftEdge;
 
-// A run that paints a clip over red, with soft edges, on a GPU renderer (SDL's offscreen driver
-// with its GL stack): the run goes through a texture instead of reading pixels back, and must
-// come out as the software renderer's way does (SdlSoftEdgeTest).
+// A run that paints a clip over red, with soft edges, through a texture on a GL renderer (SDL's
+// offscreen driver with its GL stack), as on a GPU: it must come out as reading pixels back does
+// (SdlSoftEdgeTest).
 class SoftEdgeTarget : public testing::Test {
 protected:
     void SetUp() override {
@@ -20,8 +20,8 @@ protected:
         ASSERT_TRUE(window) << SDL_GetError();
         sdl.reset(
             SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-        if (!sdl || SdlSoftEdge::For(*sdl) != SdlSoftEdge::Method::RenderTarget)
-            GTEST_SKIP() << "no GPU renderer with render targets here";
+        if (!sdl || !SdlSoftEdge::CanDrawThroughTargets(*sdl))
+            GTEST_SKIP() << "no GL renderer with render targets here";
     }
     void TearDown() override {
         sdl.reset();
