@@ -2,9 +2,9 @@
 // them, and what it draws drawn once in each way it draws, with nothing of the app itself. It
 // opens the window as the baseline does (BaselineWindow.h), starts curl (and with it the TLS
 // stack), asks for the system bus as the location service does (GIO), starts SDL_image and
-// SDL_ttf, then draws two frames (as many as quintara's one-frame script shows) of a picture from
-// the content folder, scaled, tinted and through triangles, with untextured triangles and a line
-// of text in each weight over it.
+// SDL_ttf, then draws one frame, as quintara's first, of a picture from the content folder:
+// scaled, tinted and through triangles, with untextured triangles and a line of text in each
+// weight over it.
 // What quintara holds above this program is its own.
 //
 // usage: window_stack_floor PICTURE REGULAR_FONT BOLD_FONT
@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    for (int frame = 0; frame < 2; ++frame)
-        DrawFrame(shown.renderer, picture, texts);
+    DrawFrame(shown.renderer, picture, texts);
     TTF_Quit();
     IMG_Quit();
     curl_multi_cleanup(transfers);

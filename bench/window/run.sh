@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window figures, in a real window under an Xvfb display that this script starts and stops,
 # each against the window baseline (WindowBaseline.cpp) measured in the same run:
-#   first frame: hyperfine, `quintara --script` on one `frames 1` line; target at most 1.3x; the
+#   first frame: hyperfine, `quintara --script` on a script of no command; target at most 1.3x; the
 #                stack floor (StackFloor.cpp) says how much of the difference the libraries and
 #                the driver's first textured frames take.
 #   memory:      peak RSS after the whole walkthrough (tests/walkthrough/road.script); target at
@@ -37,8 +37,10 @@ for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY
-echo "frames 1" >"$work/one-frame.txt"
-if ! "$quintara" --script "$work/one-frame.txt" >"$work/probe.log" 2>&1; then
+# A script without a command runs the first frame alone and exits, as the baseline presents one
+# frame and exits (`frames 1` would add a second frame, which waits its turn at the display's pace).
+echo "# the first frame alone" >"$work/first-frame.txt"
+if ! "$quintara" --script "$work/first-frame.txt" >"$work/probe.log" 2>&1; then
   echo "quintara cannot run a script in the window yet (needs --script without --headless):"
   tail -3 "$work/probe.log"
   exit 1
@@ -47,7 +49,7 @@ fi
 # First frame. The stack floor draws a small picture here, so that its time is the libraries' and
 # the driver's rather than the decoding of a large file.
 hyperfine --warmup 3 --min-runs 20 --style basic --export-json "$work/first-frame.json" \
-  -n quintara "$quintara --script $work/one-frame.txt" \
+  -n quintara "$quintara --script $work/first-frame.txt" \
   -n baseline "$baseline" \
   -n "stack floor" "$floor $source/content/art/check-on.png $fonts/OpenSans-Regular.ttf $fonts/OpenSans-Bold.ttf"
 python3 "$here/../hyperfine_ratio.py" "$work/first-frame.json" "first frame in the window"
