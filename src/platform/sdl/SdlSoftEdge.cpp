@@ -42,7 +42,12 @@ bool SdlSoftEdge::RasterisesInProcess(std::string_view glRenderer) {
            glRenderer.find("softpipe") != std::string_view::npos;
 }
 
-std::string SdlSoftEdge::GlRendererName(SDL_Renderer& renderer) {
+std::string SdlSoftEdge::GlRendererName([[maybe_unused]] SDL_Renderer& renderer) {
+#if defined(__EMSCRIPTEN__)
+    // WebGL draws in the browser's GPU process, whatever rasteriser a browser names: a read-back
+    // waits for it there.
+    return {};
+#else
     constexpr unsigned GlRenderer = 0x1F01; // GL_RENDERER
     using GetString = const unsigned char* (*)(unsigned);
     SDL_RendererInfo info;
@@ -52,6 +57,7 @@ std::string SdlSoftEdge::GlRendererName(SDL_Renderer& renderer) {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
     return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+#endif
 }
 
 void SdlSoftEdge::Begin(SDL_Renderer& renderer, const SDL_Rect& clip, int topRows, int bottomRows) {

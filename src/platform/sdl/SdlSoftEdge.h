@@ -53,7 +53,7 @@ private:
         std::vector<std::uint32_t> drawn;
     };
 
-    // GL_RENDERER of the renderer's GL context; empty when it draws otherwise.
+    // GL_RENDERER of the renderer's GL context; empty when it draws otherwise or in the page.
     static std::string GlRendererName(SDL_Renderer& renderer);
     static bool Read(SDL_Renderer& renderer, const SDL_Rect& rect, std::vector<std::uint32_t>& pixels);
     static void Blend(Band& band);
