@@ -63,23 +63,23 @@ std::string SdlSoftEdge::GlRendererName([[maybe_unused]] SDL_Renderer& renderer)
 void SdlSoftEdge::Begin(SDL_Renderer& renderer, const SDL_Rect& clip, int topRows, int bottomRows) {
     SDL_Point output{0, 0};
     SDL_GetRendererOutputSize(&renderer, &output.x, &output.y);
-    if (m_Method == Method::RenderTarget) {
-        // Bands meet at most in the middle of the clip.
-        m_Clip = clip;
-        m_TopRows = std::clamp(topRows, 0, clip.h / 2);
-        m_BottomRows = std::clamp(bottomRows, 0, clip.h - clip.h / 2);
-        const SDL_Rect screen{0, 0, output.x, output.y};
-        m_Targeting = SDL_IntersectRect(&clip, &screen, &m_Visible) && BeginTarget(renderer, output);
-        return;
-    }
-    SDL_Rect visible;
+    SDL_Rect visible{};
     const SDL_Rect screen{0, 0, output.x, output.y};
-    if (!SDL_IntersectRect(&clip, &screen, &visible))
-        visible = {};
+    const bool shows = SDL_IntersectRect(&clip, &screen, &visible);
     // Bands meet at most in the middle of the clip.
     const int half = clip.h / 2;
     const int top = std::clamp(topRows, 0, half);
     const int bottom = std::clamp(bottomRows, 0, clip.h - half);
+    if (m_Method == Method::RenderTarget) {
+        m_Clip = clip;
+        m_Visible = visible;
+        m_TopRows = top;
+        m_BottomRows = bottom;
+        m_Targeting = shows && BeginTarget(renderer, output);
+        return;
+    }
+    if (!shows)
+        visible = {};
     const SDL_Rect wanted[2] = {{clip.x, clip.y, clip.w, top},
                                 {clip.x, clip.y + clip.h - bottom, clip.w, bottom}};
     const int edgeRows[2] = {clip.y, clip.y + clip.h - 1};
@@ -181,10 +181,9 @@ bool SdlSoftEdge::BeginTarget(SDL_Renderer& renderer, SDL_Point output) {
 }
 
 // The clip's column of the target over what lies behind (as far as the output shows it), in three
-// strips: the top band, whose
-// alpha runs from nothing on the edge row to all of it at the band's inner end, the middle, and
-// the bottom band. Alpha at the vertices is interpolated across each row's pixel centres as
-// Share weighs the rows.
+// strips: the top band, whose alpha runs from nothing on the edge row to all of it at the band's
+// inner end, the middle, and the bottom band. Alpha at the vertices is interpolated across each row's pixel
+// centres as Share weighs the rows.
 void SdlSoftEdge::EndTarget(SDL_Renderer& renderer) {
     SDL_SetRenderTarget(&renderer, nullptr);
     SDL_RenderSetClipRect(&renderer, &m_Visible);

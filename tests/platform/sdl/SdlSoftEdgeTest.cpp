@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlSoftEdge.h"
 
 #include "platform/sdl/SdlHandles.h"
+#include "support/SoftEdgeRows.h"
 
 #include <gtest/gtest.h>
 
@@ -58,16 +59,7 @@ protected:
 };
 
 TEST_F(SoftEdgeRun, BandsMixWhatWasBehindBackInRowByRowAndLeaveTheRestAsDrawn) {
-    // The clip covers rows 10 to 49: an 8-row band at the top, 4 rows at the bottom.
-    const std::vector<int> rows = Run({0, 10, 8, 40}, 8, 4);
-    EXPECT_EQ(rows[9], 255) << "above the clip nothing was drawn";
-    for (int row = 0; row < 8; ++row)
-        EXPECT_NEAR(rows[10 + row], 255 * (1 - SdlSoftEdge::Share(row, 8)), 1) << "top band row " << row;
-    for (int y = 18; y < 46; ++y)
-        EXPECT_EQ(rows[y], 0) << "between the bands, row " << y;
-    for (int row = 0; row < 4; ++row)
-        EXPECT_NEAR(rows[49 - row], 255 * (1 - SdlSoftEdge::Share(row, 4)), 1) << "bottom band row " << row;
-    EXPECT_EQ(rows[50], 255);
+    Testing::ExpectBandedRows(Run(Testing::BandedClip, Testing::BandedTopRows, Testing::BandedBottomRows), 1);
 }
 
 TEST_F(SoftEdgeRun, BandsStayWithinTheClipAndTheOutput) {

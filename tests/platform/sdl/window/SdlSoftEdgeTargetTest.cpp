@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlSoftEdge.h"
 #include "support/ScopedEnvironment.h"
+#include "support/SoftEdgeRows.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -56,15 +57,7 @@ protected:
 };
 
 TEST_F(SoftEdgeTarget, BandsFadeTheRunAsReadingBackDoes) {
-    const std::vector<int> rows = Run({0, 10, 8, 40}, 8, 4);
-    EXPECT_EQ(rows[9], 255) << "above the clip nothing was drawn";
-    for (int row = 0; row < 8; ++row)
-        EXPECT_NEAR(rows[10 + row], 255 * (1 - SdlSoftEdge::Share(row, 8)), 2) << "top band row " << row;
-    for (int y = 18; y < 46; ++y)
-        EXPECT_EQ(rows[y], 0) << "between the bands, row " << y;
-    for (int row = 0; row < 4; ++row)
-        EXPECT_NEAR(rows[49 - row], 255 * (1 - SdlSoftEdge::Share(row, 4)), 2) << "bottom band row " << row;
-    EXPECT_EQ(rows[50], 255);
+    Testing::ExpectBandedRows(Run(Testing::BandedClip, Testing::BandedTopRows, Testing::BandedBottomRows), 2);
 
     // Bands longer than the clip meet in its middle. (The renderer's clips lie within the output.)
     const std::vector<int> small = Run({0, 20, 8, 6}, 100, 100);
